@@ -1,0 +1,1 @@
+# The libraries behind the desktop platform. Their headers reach no other layer.

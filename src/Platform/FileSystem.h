@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Platform/Result.h"
+
+namespace zorvan {
+using Path = std::filesystem::path;
+}
+
+namespace zorvan::platform {
+
+/// The few file operations that the game needs, each of which can fail on its own.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const Path& path) = 0;
+    virtual Result<std::string> Read(const Path& path) = 0;
+    /// Creates or overwrites a file that only the user can read, and the folders above it.
+    virtual Result<> Write(const Path& path, std::string_view bytes) = 0;
+    /// Waits until what was written is on the disk.
+    virtual Result<> Flush(const Path& path) = 0;
+    /// Replaces `to` in one step.
+    virtual Result<> Rename(const Path& from, const Path& to) = 0;
+    /// Succeeds also when there is no such file.
+    virtual Result<> Remove(const Path& path) = 0;
+
+    /// Puts `bytes` in place through a scratch file, so that a failure at any step leaves the old file whole.
+    Result<> Replace(const Path& path, std::string_view bytes);
+};
+
+}  // namespace zorvan::platform
