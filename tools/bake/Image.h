@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <cairo.h>
+
+#include "Sprite.h"
+
+namespace zorvan::bake {
+
+/// Pixels to draw on, transparent at first.
+class Image {
+public:
+    Image(int width, int height);
+
+    /// Renders the sprite from its vectors, at its size divided by `divisor`.
+    static Image Render(const Sprite& sprite, int divisor = 1);
+
+    /// Copies `image` to (x, y) and repeats its edge for `margin` pixels around it.
+    void Paste(const Image& image, int x, int y, int margin);
+    void Save(const std::string& file) const;
+
+private:
+    using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+    Context NewContext();
+    void Whiten();
+
+    int width_;
+    int height_;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
+};
+
+}  // namespace zorvan::bake
