@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include <librsvg/rsvg.h>
@@ -25,6 +27,7 @@ Image Image::Render(const Sprite& sprite, int divisor) {
         throw std::runtime_error("cannot draw \"" + sprite.name + "\": " + error->message);
     }
     if (sprite.silhouette) image.Whiten();
+    if (sprite.centred) return image.Centred();
     return image;
 }
 
@@ -43,6 +46,24 @@ void Image::Save(const std::string& file) const {
 
 Image::Context Image::NewContext() {
     return {cairo_create(surface_.get()), cairo_destroy};
+}
+
+Image Image::Centred() const {
+    cairo_surface_flush(surface_.get());
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface_.get()));
+    int left = width_, right = 0, top = height_, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (pixels[y * width_ + x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    Image centred(width_, height_);
+    centred.Paste(*this, (width_ - left - right) / 2, (height_ - top - bottom) / 2, 0);
+    return centred;
 }
 
 void Image::Whiten() {

@@ -25,6 +25,7 @@ private:
     using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
     Context NewContext();
+    Image Centred() const;
     void Whiten();
 
     int width_;

@@ -54,7 +54,11 @@ std::vector<Sprite> ReadPictures(const std::filesystem::path& file, std::span<co
     for (const auto& entry : entries) {
         const auto equals = entry.find('=');
         const auto picture = equals == std::string::npos ? entry : entry.substr(equals + 1);
-        sprites.push_back({entry.substr(0, equals), PictureSvg(set, picture), size, size});
+        sprites.push_back({.name = entry.substr(0, equals),
+                           .svg = PictureSvg(set, picture),
+                           .width = size,
+                           .height = size,
+                           .centred = true});
     }
     return sprites;
 }

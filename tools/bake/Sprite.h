@@ -14,6 +14,7 @@ struct Sprite {
     int width = 0;
     int height = 0;
     int border = 0;           ///< The nine-slice inset.
+    bool centred = false;     ///< What is drawn is moved to the middle: the sets stand vehicles on the bottom edge.
     bool silhouette = false;  ///< Only its shape is kept, in white.
 };
 
