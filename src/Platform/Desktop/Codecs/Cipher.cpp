@@ -1,0 +1,45 @@
+#include "Platform/Cipher.h"
+
+#include <climits>
+
+#include <openssl/evp.h>
+
+#include "Platform/Desktop/Owned.h"
+
+namespace zorvan::platform {
+namespace {
+
+constexpr std::size_t KeyBytes = 32, BlockBytes = 16;
+
+const unsigned char* Octets(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+Result<std::string> RunCipher(std::string_view input, std::string_view key, std::string_view vector, bool encipher) {
+    if (key.size() != KeyBytes || vector.size() != BlockBytes) return Failure{"the key or vector has the wrong length"};
+    if (input.size() > INT_MAX - BlockBytes) return Failure{"too much data for the cipher"};
+
+    const Owned<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
+    std::string output(input.size() + BlockBytes, '\0');
+    auto* target = reinterpret_cast<unsigned char*>(output.data());
+    int body = 0, tail = 0;
+    if (!EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Octets(key), Octets(vector), encipher) ||
+        !EVP_CipherUpdate(context.get(), target, &body, Octets(input), static_cast<int>(input.size())) ||
+        !EVP_CipherFinal_ex(context.get(), target + body, &tail)) {
+        return Failure{encipher ? "the cipher failed" : "the data is damaged or was enciphered with another key"};
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+}  // namespace
+
+Result<std::string> Encipher(std::string_view plain, std::string_view key, std::string_view vector) {
+    return RunCipher(plain, key, vector, true);
+}
+
+Result<std::string> Decipher(std::string_view ciphered, std::string_view key, std::string_view vector) {
+    return RunCipher(ciphered, key, vector, false);
+}
+
+}  // namespace zorvan::platform

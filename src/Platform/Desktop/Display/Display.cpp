@@ -1,0 +1,31 @@
+#include "Platform/Desktop/Display/Display.h"
+
+#include "Platform/Desktop/Display/SdlGraphics.h"
+#include "Platform/Desktop/Display/SdlWindow.h"
+#include "Platform/Desktop/System/Environment.h"
+
+namespace zorvan::platform {
+namespace {
+
+/// Left to itself, SDL falls back to a driver that shows nothing.
+std::string WantedVideoDrivers() {
+    if (std::string chosen = EnvironmentVariable("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
+    if (!EnvironmentVariable("WAYLAND_DISPLAY").empty()) return "wayland,x11";
+    return EnvironmentVariable("DISPLAY").empty() ? "" : "x11";
+}
+
+}  // namespace
+
+Result<Display> OpenDisplay(const char* title, int width, int height) {
+    const std::string drivers = WantedVideoDrivers();
+    if (drivers.empty()) return Failure{"there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
+    auto video = SdlVideo::Open(drivers.c_str(), title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!video) return Failure{"cannot open a window on the display: " + video.Reason()};
+    return Display{std::make_unique<SdlWindow>(*video), std::make_unique<SdlGraphics>(*video)};
+}
+
+std::unique_ptr<Graphics> OpenOffscreenGraphics() {
+    return std::make_unique<OffscreenGraphics>();
+}
+
+}  // namespace zorvan::platform

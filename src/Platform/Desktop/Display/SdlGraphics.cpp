@@ -1,0 +1,117 @@
+#include "Platform/Desktop/Display/SdlGraphics.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace zorvan::platform {
+namespace {
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+class SdlTexture : public GpuTexture {
+public:
+    SdlTexture(int width, int height) : width_(width), height_(height) {}
+    ~SdlTexture() override {
+        // A renderer takes its textures with it.
+        if (!video_.expired() && texture_) SDL_DestroyTexture(texture_);
+    }
+
+    void Write(int x, int y, const Bitmap& bitmap) override {
+        if (texture_ && !video_.expired()) return Upload(x, y, bitmap);
+        early_.push_back({x, y, bitmap});
+    }
+
+    SDL_Texture* On(const std::shared_ptr<SdlVideo>& video) {
+        if (video_.expired()) Create(video);
+        return texture_;
+    }
+
+private:
+    struct Patch {
+        int x, y;
+        Bitmap bitmap;
+    };
+
+    void Create(const std::shared_ptr<SdlVideo>& video) {
+        video_ = video;
+        texture_ =
+            SDL_CreateTexture(video->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        SDL_SetTextureBlendMode(texture_, PremultipliedBlend());
+        const bool covered = !early_.empty() && early_[0].bitmap.width == width_ && early_[0].bitmap.height == height_;
+        if (texture_ && !covered) Upload(0, 0, {width_, height_, std::vector<Rgba>(width_ * height_)});
+        for (const Patch& patch : early_) Upload(patch.x, patch.y, patch.bitmap);
+        early_.clear();
+    }
+
+    void Upload(int x, int y, const Bitmap& bitmap) {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(texture_, &area, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
+    }
+
+    const int width_, height_;
+    std::weak_ptr<SdlVideo> video_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<Patch> early_;
+};
+
+}  // namespace
+
+std::unique_ptr<GpuTexture> SdlGraphics::CreateTexture(int width, int height) {
+    return std::make_unique<SdlTexture>(width, height);
+}
+
+void SdlGraphics::Begin(int width, int height, Rgba background) {
+    picture_ = {0, 0, width, height};
+    SDL_RenderSetClipRect(Renderer(), nullptr);
+    SDL_SetRenderDrawBlendMode(Renderer(), PremultipliedBlend());
+    SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(Renderer());
+}
+
+void SdlGraphics::Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
+                       PixelBox clip) {
+    // SDL takes an empty clip for no clip at all.
+    if (!video_ || vertices.empty() || indices.empty() || clip.width <= 0 || clip.height <= 0) return;
+    const SDL_Rect area{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(Renderer(), &area);
+    constexpr int Stride = sizeof(DrawVertex);
+    const DrawVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(Renderer(), texture ? static_cast<SdlTexture*>(texture)->On(video_) : nullptr, &first.x,
+                          Stride, reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.u, Stride,
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+Bitmap SdlGraphics::ReadPixels() {
+    if (!video_) return {};
+    Bitmap bitmap{picture_.w, picture_.h, std::vector<Rgba>(picture_.w * picture_.h)};
+    SDL_RenderReadPixels(Renderer(), &picture_, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         picture_.w * sizeof(Rgba));
+    return bitmap;
+}
+
+void SdlGraphics::Present() {
+    SDL_RenderPresent(Renderer());
+}
+
+void OffscreenGraphics::Begin(int width, int height, Rgba background) {
+    if (!video_) StartRenderer();
+    if (width != picture_.w || height != picture_.h) {
+        target_.reset(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        SDL_SetRenderTarget(Renderer(), target_.get());
+    }
+    SdlGraphics::Begin(width, height, background);
+}
+
+void OffscreenGraphics::StartRenderer() {
+    // Nobody reads this window's events, so a signal that became one would be lost.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    auto video = SdlVideo::Open("offscreen", "", 16, 16, SDL_WINDOW_HIDDEN);
+    if (!video) throw std::runtime_error("cannot start the offscreen renderer: " + video.Reason());
+    video_ = *video;
+}
+
+}  // namespace zorvan::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Platform/Desktop/Display/SdlVideo.h"
+#include "Platform/Graphics.h"
+
+namespace zorvan::platform {
+
+/// Draws into a window through SDL's renderer. Texture pixels reach the device when they are first drawn.
+class SdlGraphics : public Graphics {
+public:
+    explicit SdlGraphics(std::shared_ptr<SdlVideo> video) : video_(std::move(video)) {}
+
+    std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
+    void Begin(int width, int height, Rgba background) override;
+    void Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
+              PixelBox clip) override;
+    Bitmap ReadPixels() override;
+    void Present() override;
+
+protected:
+    SDL_Renderer* Renderer() const { return video_->renderer.get(); }
+
+    std::shared_ptr<SdlVideo> video_;
+    SDL_Rect picture_{};
+};
+
+/// Draws into a texture of the picture's size. `Begin` throws when no renderer can be started.
+class OffscreenGraphics : public SdlGraphics {
+public:
+    OffscreenGraphics() : SdlGraphics(nullptr) {}
+
+    void Begin(int width, int height, Rgba background) override;
+    void Present() override {}
+
+private:
+    void StartRenderer();
+
+    Owned<SDL_Texture, SDL_DestroyTexture> target_;
+};
+
+}  // namespace zorvan::platform

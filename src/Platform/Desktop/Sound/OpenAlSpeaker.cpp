@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "Platform/Desktop/Owned.h"
+#include "Platform/Desktop/Sound/Speakers.h"
+
+namespace zorvan::platform {
+namespace {
+
+/// The open device. Voices share it, so that one may outlive the speaker.
+struct SoundOutput {
+    Owned<ALCdevice, alcCloseDevice> device;
+    Owned<ALCcontext, alcDestroyContext> context;
+
+    ~SoundOutput() { alcMakeContextCurrent(nullptr); }
+};
+
+std::shared_ptr<SoundOutput> OpenOutput() {
+    auto output = std::make_shared<SoundOutput>();
+    output->device.reset(alcOpenDevice(nullptr));
+    if (output->device) output->context.reset(alcCreateContext(output->device.get(), nullptr));
+    return output->context && alcMakeContextCurrent(output->context.get()) ? output : nullptr;
+}
+
+class OpenAlVoice : public Voice {
+public:
+    OpenAlVoice(std::shared_ptr<SoundOutput> output, std::span<const std::int16_t> samples, int sampleRate)
+        : output_(std::move(output)) {
+        alGenBuffers(1, &buffer_);
+        alBufferData(buffer_, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sampleRate);
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+    }
+    ~OpenAlVoice() override {
+        alDeleteSources(1, &source_);
+        alDeleteBuffers(1, &buffer_);
+    }
+
+    void Start() { alSourcePlay(source_); }
+    void SetVolume(float volume) override { alSourcef(source_, AL_GAIN, std::max(volume, 0.f)); }
+    void SetPitch(float pitch) override { alSourcef(source_, AL_PITCH, std::max(pitch, 0.f)); }
+
+private:
+    std::shared_ptr<SoundOutput> output_;
+    ALuint buffer_ = 0, source_ = 0;
+};
+
+class OpenAlSpeaker : public SilentSpeaker {
+public:
+    std::unique_ptr<Voice> Play(std::span<const std::int16_t> samples, int sampleRate, float volume,
+                                float pitch) override {
+        if (output_.wait_for(std::chrono::seconds(0)) != std::future_status::ready || !output_.get()) {
+            return SilentSpeaker::Play(samples, sampleRate, volume, pitch);
+        }
+        auto voice = std::make_unique<OpenAlVoice>(output_.get(), samples, sampleRate);
+        voice->SetVolume(volume);
+        voice->SetPitch(pitch);
+        voice->Start();
+        return voice;
+    }
+
+private:
+    std::shared_future<std::shared_ptr<SoundOutput>> output_ = std::async(std::launch::async, OpenOutput);
+};
+
+}  // namespace
+
+std::unique_ptr<Speaker> OpenSpeaker() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    return std::make_unique<OpenAlSpeaker>();
+}
+
+}  // namespace zorvan::platform

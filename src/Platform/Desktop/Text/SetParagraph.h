@@ -1,0 +1,37 @@
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include "Platform/Desktop/Owned.h"
+#include "Platform/Typesetter.h"
+
+namespace zorvan::platform {
+
+/// A paragraph that has been shaped and broken into lines.
+class SetParagraph {
+public:
+    SetParagraph(PangoContext* context, const Paragraph& paragraph);
+
+    ParagraphMetrics Measure() const;
+    ParagraphPicture Paint(float pixelsPerUnit, float spread) const;
+
+private:
+    using Cursor = Owned<PangoLayoutIter, pango_layout_iter_free>;
+
+    static float Units(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
+    Cursor Start() const { return Cursor(pango_layout_get_iter(layout_.get())); }
+
+    void SetFont(const Paragraph& paragraph);
+    void SetSizes(const Paragraph& paragraph);
+    void SetLines(const Paragraph& paragraph);
+    void MeasureLines(ParagraphMetrics& metrics) const;
+    void MeasureCharacters(ParagraphMetrics& metrics) const;
+    float Overhang() const;
+    void PaintRuns(cairo_t* canvas, float spread) const;
+
+    std::string text_;
+    Owned<PangoLayout, g_object_unref> layout_;
+    PangoRectangle ink_{}, box_{};
+};
+
+}  // namespace zorvan::platform
