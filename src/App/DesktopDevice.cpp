@@ -1,0 +1,85 @@
+#include "App/DesktopDevice.h"
+
+#include <stdexcept>
+
+#include "Platform/Desktop/Diagnostics/LogFiles.h"
+#include "Platform/Desktop/Sound/Speakers.h"
+#include "Platform/Desktop/System/FolderLock.h"
+#include "Platform/Desktop/Text/PangoTypesetter.h"
+#include "Platform/Device.h"
+
+namespace zorvan {
+namespace {
+
+using namespace platform;
+
+template <class T>
+T OrThrow(Result<T> result) {
+    if (!result) throw std::runtime_error(result.Reason());
+    return std::move(*result);
+}
+
+Display DisplayFor(const Options& options) {
+    if (!options.driven) return OrThrow(OpenDisplay("Zorvan Pairs", options.width, options.height));
+    return {std::make_unique<ScriptedWindow>(options.width, options.height), OpenOffscreenGraphics()};
+}
+
+std::unique_ptr<SystemClock> ClockFor(const Options& options) {
+    if (!options.driven) return std::make_unique<SystemClock>();
+    return std::make_unique<SteppedClock>(options.now.value_or(SystemClock().UnixTicks()));
+}
+
+NetworkReach ReachFor(const Options& options) {
+    if (options.offline) return NetworkReach::None;
+    return options.driven ? NetworkReach::Loopback : NetworkReach::Everywhere;
+}
+
+DeviceFacts FactsFor(const Options& options, const UserFolders& folders) {
+    DeviceFacts facts{.dataFolder = folders.data,
+                      .cacheFolder = folders.cache,
+                      .assetFolders = ShippedAssetFolders(),
+                      .locale = UserLocale(),
+                      .autoRotate = options.autoRotate,
+                      .developer = options.dev};
+    if (!options.assets.empty()) facts.assetFolders.insert(facts.assetFolders.begin(), options.assets);
+    if (options.timeUrl) facts.timeUrl = *options.timeUrl;
+    return facts;
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(const Options& options)
+    : folders_(options.dataDir.empty() ? UserFolders::Standard() : UserFolders::Under(options.dataDir)),
+      lock_(OrThrow(LockDataFolder(folders_.data))),
+      display_(DisplayFor(options)),
+      speaker_(options.driven ? std::make_unique<SilentSpeaker>() : OpenSpeaker()),
+      clock_(ClockFor(options)),
+      log_(std::make_unique<EngineLogFile>(folders_.logs, *clock_, options.dev)),
+      serviceLog_(std::make_unique<ServiceLogFile>(folders_.logs, *clock_, options.dev)),
+      typesetter_(OpenTypesetter()),
+      dispatcher_(*log_),
+      http_(dispatcher_, ReachFor(options)) {
+    device = {.facts = FactsFor(options, folders_),
+              .clock = clock_.get(),
+              .dispatcher = &dispatcher_,
+              .log = log_.get(),
+              .files = &files_,
+              .graphics = display_.graphics.get(),
+              .http = &http_,
+              .serviceLog = serviceLog_.get(),
+              .speaker = speaker_.get(),
+              .typesetter = typesetter_.get(),
+              .window = display_.window.get()};
+}
+
+DesktopDevice::~DesktopDevice() {
+    StopBackgroundWork();
+    device = {};
+}
+
+void DesktopDevice::StopBackgroundWork() {
+    http_.CancelAll();
+    dispatcher_.Stop();
+}
+
+}  // namespace zorvan

@@ -1,0 +1,7 @@
+#include "App/Modules.h"
+
+namespace zorvan {
+
+void AttachModules() {}
+
+}  // namespace zorvan

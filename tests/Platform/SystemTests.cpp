@@ -1,0 +1,78 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "Platform/CallStack.h"
+#include "Platform/Desktop/Diagnostics/LogFiles.h"
+#include "Platform/Desktop/System/Clocks.h"
+#include "Platform/Desktop/System/DiskFiles.h"
+#include "Platform/Desktop/System/Environment.h"
+#include "Support/TempFolder.h"
+
+namespace zorvan::platform {
+namespace {
+
+TEST(DiskFiles, WritesPrivateFilesAndReportsFailures) {
+    const TempFolder folder;
+    DiskFiles files;
+    const Path path = folder / "new/save";
+    ASSERT_TRUE(files.Replace(path, "a longer first text"));
+    ASSERT_TRUE(files.Replace(path, "second"));
+    EXPECT_EQ(*files.Read(path), "second");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+
+    EXPECT_FALSE(files.Read(folder / "new"));
+    EXPECT_FALSE(files.Write(path / "below-a-file", ""));
+    EXPECT_FALSE(files.Write("/dev/full", "no room"));
+    EXPECT_TRUE(files.Remove(path));
+    EXPECT_TRUE(files.Remove(path));
+    EXPECT_FALSE(files.Read(path));
+}
+
+TEST(Logs, AFullFileMakesWayAlsoAcrossRuns) {
+    const TempFolder folder;
+    for (const char* line : {"one", "two", "six", "ten", "end"}) CappedFile(folder / "log", 8).Append(line);
+    EXPECT_EQ(ReadFile(folder / "log.1"), "six\nten\n");
+    EXPECT_EQ(ReadFile(folder / "log"), "end\n");
+}
+
+TEST(Logs, AServiceCallIsOneLineOfJsonWhateverItsArguments) {
+    const TempFolder folder;
+    const SteppedClock clock(*FromTimestamp("2030-01-10T12:00:00Z"));
+    ServiceLogFile(folder / "", clock, false).Record("share", "Show", {{"text", "a\n\xFF"}, {"call", "forged"}});
+    EXPECT_EQ(ReadFile(folder / "services.jsonl"),
+              R"({"time":"2030-01-10T12:00:00Z","service":"share","call":"Show","text":"a\n�"})"
+              "\n");
+}
+
+TEST(Clocks, FollowTheTimeZoneThroughTheYear) {
+    ::setenv("TZ", "Europe/Madrid", true);
+    const auto offsetAt = [](const char* moment) {
+        return SystemClock().UtcOffset(*FromTimestamp(moment) / 10'000'000);
+    };
+    EXPECT_EQ(offsetAt("2030-01-10T12:00:00Z"), 3600);
+    EXPECT_EQ(offsetAt("2030-07-10T12:00:00Z"), 7200);
+}
+
+TEST(Environment, GivesTheLocaleAndTheXdgFolders) {
+    ::setenv("LC_ALL", "pt_BR.UTF-8", true);
+    EXPECT_EQ(UserLocale(), "pt_BR");
+    ::setenv("LC_ALL", "C.UTF-8", true);
+    EXPECT_EQ(UserLocale(), "en_US");
+
+    ::setenv("HOME", "/home/ada", true);
+    ::setenv("XDG_DATA_HOME", "relative", true);
+    ::setenv("XDG_CACHE_HOME", "/fast", true);
+    EXPECT_EQ(UserFolders::Standard().data, "/home/ada/.local/share/zorvan-pairs");
+    EXPECT_EQ(UserFolders::Standard().cache, "/fast/zorvan-pairs");
+}
+
+TEST(CallStack, StartsAtItsCaller) {
+    const std::string text = CallStack::Capture().ToString();
+    EXPECT_THAT(text.substr(0, text.find('\n')), testing::HasSubstr("SystemTests.cpp")) << text;
+}
+
+}  // namespace
+}  // namespace zorvan::platform

@@ -1,0 +1,19 @@
+// Linked into every program of the checked build, so that none needs settings in its environment.
+
+extern "C" {
+
+const char* __asan_default_options() {
+    return "handle_abort=1";
+}
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// Fontconfig keeps its tables behind offsets, which the leak check cannot follow.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+}
