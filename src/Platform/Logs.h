@@ -2,11 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
-namespace zorvan {
-using Json = nlohmann::ordered_json;
-}
+#include "Platform/Json.h"
 
 namespace zorvan::platform {
 

@@ -1,0 +1,57 @@
+#include "Engine/Assets/Assets.h"
+
+#include <map>
+#include <vector>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings.h"
+#include "Platform/Device.h"
+
+namespace zorvan {
+namespace {
+
+std::map<std::string, std::any> loadedSettings;
+std::vector<Action> assetRequests;
+
+}  // namespace
+
+std::string Assets::NormalKey(std::string_view key) {
+    return ReplaceAll(key, "\\", "/");
+}
+
+Result<std::string> Assets::Read(std::string_view path) {
+    // Saves hold the names of sprites, so a name must not lead out of the asset folders.
+    const Path relative = Path(NormalKey(path)).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return Failure{"not an asset path"};
+    for (const Path& folder : platform::device.facts.assetFolders) {
+        if (platform::device.files->Exists(folder / relative)) return platform::device.files->Read(folder / relative);
+    }
+    return Failure{"no such asset"};
+}
+
+std::any& Assets::Slot(std::string_view key) {
+    return loadedSettings[NormalKey(key)];
+}
+
+bool Assets::ReadSettings(std::string_view key, const std::function<void(JsonNode)>& read) {
+    const std::string path = "Settings/" + NormalKey(key) + ".json";
+    const Result<std::string> text = Read(path);
+    const Result<> result = text ? JsonNode::Visit(*text, read) : Failure{text.Reason()};
+    if (!result) Log::Error(fmt::format("Cannot load {}: {}", path, result.Reason()));
+    return bool(result);
+}
+
+void Assets::Later(Action complete) {
+    assetRequests.push_back(std::move(complete));
+}
+
+void Assets::CompleteRequests() {
+    for (const Action& complete : std::exchange(assetRequests, {})) Guarded("an asset's callback", complete);
+}
+
+void Assets::Clear() {
+    assetRequests.clear();
+    loadedSettings.clear();
+}
+
+}  // namespace zorvan

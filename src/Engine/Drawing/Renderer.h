@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/Bitmap.h"
+
+namespace zorvan {
+
+/// Turns the canvases into as few draw calls as their overlaps allow.
+class Renderer {
+public:
+    /// Draws and shows a picture when anything visible has changed since the last one.
+    static void DrawIfChanged();
+    /// The screen as it is now.
+    static platform::Bitmap Capture();
+    /// Frees what the engine holds on the graphics device.
+    static void ReleaseTextures();
+};
+
+}  // namespace zorvan

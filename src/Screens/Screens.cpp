@@ -1,0 +1,7 @@
+#include "Screens/Screens.h"
+
+namespace zorvan {
+
+void RegisterScreens() {}
+
+}  // namespace zorvan
