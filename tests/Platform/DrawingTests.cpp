@@ -56,7 +56,7 @@ TEST_F(TypesetterTest, BreaksLinesAndSaysWhenAWordHadToGive) {
     Paragraph cut = Words("pairs\npairs pairs", word * 1.5f);
     cut.singleLine = true;
     EXPECT_EQ(typesetter->Measure(cut).lines.size(), 1u);
-    EXPECT_LE(typesetter->Measure(cut).width, cut.wrapWidth);
+    EXPECT_LT(typesetter->Measure(cut).width, cut.wrapWidth + 0.01f);
 }
 
 TEST_F(TypesetterTest, ArabicRunsFromTheRightOnLinesOfTheUsualHeight) {

@@ -1,1 +1,5 @@
-int main() {}
+#include "App/Programs.h"
+
+int main(int argc, char** argv) {
+    return zorvan::Run(zorvan::Program::Drive, argc, argv);
+}
