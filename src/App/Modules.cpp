@@ -1,7 +1,14 @@
 #include "App/Modules.h"
 
+#include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
+
 namespace zorvan {
 
-void AttachModules() {}
+// The order in which modules start is the registry's: assets/Settings/ZorvanControllerSettings.json.
+void AttachModules() {
+    // clang-format off
+    ImageDictionaryInitialize::Attach();
+    // clang-format on
+}
 
 }  // namespace zorvan
