@@ -11,6 +11,8 @@ set(CMAKE_CXX_FLAGS_CHECKED "-g1 -fsanitize=address,undefined -fno-sanitize-reco
 
 # Designated initializers leave members out on purpose, and g++ 12 reports overlaps in std::string that cannot happen.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# A folder compiles as one unit, which makes g++ take every source for a header.
+add_compile_options(-Wno-subobject-linkage)
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 find_program(CCACHE ccache)
