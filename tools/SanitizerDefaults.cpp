@@ -12,8 +12,8 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-// Fontconfig keeps its tables behind offsets, which the leak check cannot follow.
+// Fontconfig keeps its tables behind offsets, which the leak check cannot follow, and SDL never shuts D-Bus down.
 const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 }

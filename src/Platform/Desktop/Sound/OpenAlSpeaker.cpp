@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include "Platform/Desktop/Owned.h"
 #include "Platform/Desktop/Sound/Speakers.h"
@@ -25,6 +26,17 @@ std::shared_ptr<SoundOutput> OpenOutput() {
     output->device.reset(alcOpenDevice(nullptr));
     if (output->device) output->context.reset(alcCreateContext(output->device.get(), nullptr));
     return output->context && alcMakeContextCurrent(output->context.get()) ? output : nullptr;
+}
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Having no sound card is no error, but OpenAL and ALSA would fill the terminal over it.
+void QuietenLibraries() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setHandler = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+    }
 }
 
 class OpenAlVoice : public Voice {
@@ -71,7 +83,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> OpenSpeaker() {
-    ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    QuietenLibraries();
     return std::make_unique<OpenAlSpeaker>();
 }
 
