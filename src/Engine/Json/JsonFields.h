@@ -17,7 +17,8 @@ namespace zorvan {
 ///
 /// A field is a bool, a number, a string, an enumeration (written as its number, read also by name), a type with
 /// `FromText` and `ToText`, a record, or a vector, optional or shared_ptr of those. An empty optional or pointer is
-/// written as a value of defaults. Unknown members are ignored, and absent ones leave the field as it is.
+/// written as a value of defaults, or as its type's `Blank()` where it has one. Unknown members are ignored, and
+/// absent ones leave the field as it is.
 /// A record's `OnBeforeSerialize` and `OnAfterDeserialize` are called where it has them.
 ///
 /// Define `Fields` in the record's source file: its header then needs no more than `class JsonFields;`.
@@ -111,8 +112,17 @@ private:
     /// An optional or a pointer.
     static void WriteHeld(JsonWriter& writer, auto& holder) {
         if (holder) return Write(writer, *holder);
-        auto defaults = std::remove_reference_t<decltype(*holder)>();
+        auto defaults = Blank<std::remove_reference_t<decltype(*holder)>>();
         Write(writer, defaults);
+    }
+
+    template <class T>
+    static T Blank() {
+        if constexpr (requires { T::Blank(); }) {
+            return T::Blank();
+        } else {
+            return T();
+        }
     }
 
     template <class T>
