@@ -42,10 +42,14 @@ install_packages() {
     fi
 }
 
+# The checksums of a lock file's packages. A checkout changes the file's date, but not these.
+locked_checksums() {
+    grep -so '"integrity": "[^"]*"' "$1" | sort
+}
+
 install_picture_sets() {
-    local installed=node_modules/.package-lock.json
     if [[ ! -d node_modules/@iconify-json/noto || ! -d node_modules/@iconify-json/twemoji ||
-        package-lock.json -nt $installed ]]; then
+        $(locked_checksums package-lock.json) != "$(locked_checksums node_modules/.package-lock.json)" ]]; then
         npm ci --ignore-scripts --no-audit --no-fund
     fi
 }
