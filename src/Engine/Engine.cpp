@@ -23,6 +23,14 @@ void TellLiveComponents(void (Component::*hook)(Args...), Args... args) {
     }
 }
 
+/// Animators activate objects, whose start hooks play animators; all of it has its pose before it is drawn.
+void AnimateAndStart() {
+    constexpr int MostRounds = 4;
+    Animator::AdvanceAll();
+    Scheduler::RunStartHooks();
+    for (int round = 1; round < MostRounds && Animator::AdvanceAll(); ++round) Scheduler::RunStartHooks();
+}
+
 }  // namespace
 
 Engine::~Engine() {
@@ -42,8 +50,7 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     Scheduler::RunStartHooks();
     Scheduler::RunFrameHooks();
     Scheduler::RunRoutines(FramePhase::Update);
-    Animator::AdvanceAll();
-    Scheduler::RunStartHooks();
+    AnimateAndStart();
     Body::StepAll();
     Guarded("layout", Layout::Update);
     if (draw && !pause_) Guarded("drawing", Renderer::DrawIfChanged);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,21 @@ public:
     Transition& IfTriggered(std::string trigger);
     /// The clip has played to its end.
     Transition& AfterClip();
+
+private:
+    friend class AnimatorLayer;
+
+    struct Condition {
+        std::string parameter;
+        int value;
+        bool isTrigger;
+    };
+
+    /// From any state when there is none.
+    std::optional<std::string> from_;
+    std::string to_;
+    std::vector<Condition> conditions_;
+    bool afterClip_ = false;
 };
 
 /// A state machine that plays one clip at a time. The state that was added first is where it starts.
@@ -42,6 +59,51 @@ public:
     Transition& Go(std::string from, std::string to);
     /// From any state but `to` itself.
     Transition& GoFromAny(std::string to);
+
+private:
+    friend class Animator;
+
+    struct Node {
+        std::string name;
+        Clip clip;
+        std::shared_ptr<StateBehaviour> behaviour;
+    };
+    /// How far the current state has come.
+    struct Progress {
+        double time = 0;
+        int passes = 0;
+        std::size_t nextCue = 0;
+        bool entered = false;
+    };
+
+    const Node* Find(std::string_view name) const;
+    void Begin(const Node* state);
+    void Reset();
+    /// False when it had nothing left to do in this frame.
+    bool Advance(Animator& animator, float seconds);
+    bool TakeTransition(Animator& animator);
+    bool Allows(const Transition& transition, const Animator& animator) const;
+    /// These three give up, with false, as soon as a callback has begun another state or reset the layer.
+    bool Enter(Animator& animator);
+    bool Pose();
+    bool FireCues();
+    bool Survives(auto&& callback);
+    bool IsResting() const;
+    float NormalizedTime() const;
+
+    // Deques, because a callback may add to them while one of their elements is in use.
+    std::deque<Node> states_;
+    std::deque<Transition> transitions_;
+    const Node* current_ = nullptr;
+    /// The state whose behaviour has been entered and not yet left.
+    const Node* visited_ = nullptr;
+    Progress progress_;
+    /// Goes up with each `Begin`.
+    unsigned run_ = 0;
+    /// The last frame whose time has been counted.
+    std::int64_t frame_ = 0;
+    /// A state was requested or a parameter has changed.
+    bool due_ = false;
 };
 
 /// Plays clips on layers of named states, later layers over earlier ones. A clip that has ended leaves its last pose
@@ -77,8 +139,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The engine's step.
-    static void AdvanceAll();
+    /// The engine's step. Called again in the same frame it lets no time pass, and only catches up with what was
+    /// activated or requested since; false when that was nothing.
+    static bool AdvanceAll();
+
+private:
+    const AnimatorLayer::Node* Current(int layer) const;
+
+    std::vector<std::unique_ptr<AnimatorLayer>> layers_;
+    std::map<std::string, float, std::less<>> parameters_;
 };
 
 }  // namespace zorvan

@@ -47,6 +47,20 @@ public:
     bool Loops() const { return loops_; }
 
 private:
+    friend class AnimatorLayer;
+
+    struct Driven {
+        Callback<float> set;
+        Curve curve;
+    };
+    struct Cue {
+        float time;
+        Action event;
+    };
+
+    std::vector<Driven> tracks_;
+    /// By rising time; those at the end have an infinite one, as the clip may yet grow.
+    std::vector<Cue> cues_;
     float length_;
     bool loops_ = false;
 };

@@ -39,6 +39,9 @@ public:
 protected:
     /// The object's size has changed, for whatever reason.
     virtual void OnSizeChanged() {}
+
+private:
+    Vec2 lastSize_;
 };
 
 /// Layout groups leave an object with this component where it is.

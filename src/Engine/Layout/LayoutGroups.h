@@ -15,6 +15,9 @@ public:
 
 protected:
     std::vector<SceneObject*> ArrangedChildren() const;
+    Vec2 PaddingSize() const { return {padding.left + padding.right, padding.top + padding.bottom}; }
+    /// The upper left corner of an aligned block of this size, from the object's own upper left corner.
+    Vec2 CornerFor(Vec2 blockSize) const;
 };
 
 enum class Axis { Horizontal, Vertical };
@@ -50,6 +53,14 @@ public:
 protected:
     /// Makes `child`, whose pivot has been placed in its cell, fill the cell: here by its size.
     virtual void FitToCell(SceneObject& child);
+
+private:
+    struct Shape {
+        int columns, rows;
+    };
+
+    Shape ShapeFor(int count) const;
+    Vec2 SizeOf(Shape shape) const;
 };
 
 }  // namespace zorvan

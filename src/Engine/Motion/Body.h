@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
@@ -25,7 +27,14 @@ public:
     static void StepAll();
 
 private:
+    /// Runs `steps` steps, and shows the object at `blend` of the way through the last one.
+    void Move(int steps, float blend);
+
     Vec2 force_;
+    /// In the world, before and after the last step.
+    Vec2 from_, to_;
+    /// The position that the body gave its rectangle. Any other means that someone has put it elsewhere.
+    std::optional<Vec2> shown_;
 };
 
 }  // namespace zorvan

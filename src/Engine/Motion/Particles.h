@@ -51,6 +51,22 @@ public:
 protected:
     void BuildMesh(Mesh& mesh, const Box& box) override;
     Texture* GetTexture() const override { return style.sprite.GetTexture(); }
+
+private:
+    /// In the space of the outermost canvas.
+    struct Particle {
+        Vec2 position, velocity;
+        Color color;
+        float size = 0, angle = 0, spin = 0, age = 0;
+    };
+
+    void Throw(int count);
+    Affine ToCanvas() const;
+
+    std::vector<Particle> particles_;
+    bool playDue_ = false, emitting_ = false;
+    /// The fraction of a particle that the rate has earned.
+    float owed_ = 0;
 };
 
 }  // namespace zorvan

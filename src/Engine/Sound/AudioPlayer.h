@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Sound/AudioClip.h"
+#include "Platform/Speaker.h"
 
 namespace zorvan {
 
@@ -32,7 +33,15 @@ public:
     void OnDisable() override { Stop(); }
 
 private:
+    float HeardVolume() const;
+
     float volume_ = 1, pitch_ = 1;
+    std::unique_ptr<platform::Voice> voice_;
+    /// Of the clip that was started.
+    float length_ = 0;
+    /// The position at a moment of real time; a new pitch counts from there.
+    float position_ = 0;
+    double positionAt_ = 0;
 };
 
 }  // namespace zorvan

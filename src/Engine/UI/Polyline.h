@@ -30,6 +30,8 @@ protected:
     void BuildMesh(Mesh& mesh, const Box& box) override;
 
 private:
+    std::vector<Vec2> Resampled();
+
     std::vector<Vec2> points_;
 };
 

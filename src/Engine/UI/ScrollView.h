@@ -32,6 +32,22 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(float notches) override;
+
+private:
+    /// The content in the view's space, grown about its pivot to at least the view's size.
+    Box ContentBox() const;
+    /// The move that would bring the content back within its ends, after it was moved by `shift`.
+    Vec2 WayBack(Vec2 shift = {}) const;
+    Vec2 Axes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
+    void Shift(Vec2 shift);
+    void FollowWheel(float seconds);
+    void Coast(float seconds);
+
+    bool dragging_ = false, wheeling_ = false;
+    /// What the finger has moved in this frame, and what the wheel has yet to move.
+    Vec2 dragged_, wheelLeft_;
+    double lastNotch_ = 0;
+    Vec2 lastPosition_;
 };
 
 }  // namespace zorvan

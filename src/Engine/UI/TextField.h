@@ -4,6 +4,7 @@
 
 #include "Engine/Input/Pointer.h"
 #include "Engine/UI/Text.h"
+#include "Platform/Window.h"
 
 namespace zorvan {
 
@@ -24,9 +25,17 @@ public:
     void Focus();
 
     void OnPointerClick(const PointerEvent&) override { Focus(); }
+    void OnStart() override { Show(); }
     void OnDisable() override;
 
 private:
+    void Blur();
+    void Type(const std::string& text);
+    void OnKey(platform::KeyInput::Key key);
+    void Show();
+
+    static inline Handle<TextField> focused_;
+
     std::string value_;
 };
 

@@ -1,0 +1,81 @@
+#include "Engine/Animation/Animator.h"
+
+#include <algorithm>
+
+#include "Engine/Core/LiveList.h"
+
+namespace zorvan {
+namespace {
+LiveList<Animator> liveAnimators;
+}
+
+AnimatorLayer& Animator::Layer(int index) {
+    while (LayerCount() <= index) layers_.push_back(std::make_unique<AnimatorLayer>());
+    return *layers_.at(index);
+}
+
+int Animator::LayerCount() const {
+    return static_cast<int>(layers_.size());
+}
+
+void Animator::Play(std::string_view state) {
+    for (const auto& layer : layers_) {
+        if (const auto* found = layer->Find(state)) layer->Begin(found);
+    }
+}
+
+bool Animator::HasState(std::string_view state) const {
+    return std::ranges::any_of(layers_, [state](const auto& layer) { return layer->Find(state) != nullptr; });
+}
+
+const AnimatorLayer::Node* Animator::Current(int layer) const {
+    return layer >= 0 && layer < LayerCount() ? layers_[layer]->current_ : nullptr;
+}
+
+std::string_view Animator::CurrentState(int layer) const {
+    return Current(layer) ? std::string_view(Current(layer)->name) : std::string_view();
+}
+
+float Animator::NormalizedTime(int layer) const {
+    return Current(layer) ? layers_[layer]->NormalizedTime() : 0;
+}
+
+std::optional<float> Animator::CurrentClipLength(int layer) const {
+    if (!Current(layer) || Current(layer)->clip.Length() <= 0) return std::nullopt;
+    return Current(layer)->clip.Length();
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (GetFloat(name) == value) return;
+    parameters_[std::string(name)] = value;
+    for (const auto& layer : layers_) layer->due_ = true;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const auto parameter = parameters_.find(name);
+    return parameter == parameters_.end() ? 0 : parameter->second;
+}
+
+void Animator::OnEnable() {
+    liveAnimators.Add(this);
+    for (const auto& layer : layers_) layer->Begin(layer->current_);
+}
+
+void Animator::OnDisable() {
+    liveAnimators.Remove(this);
+    parameters_.clear();
+    for (const auto& layer : layers_) layer->Reset();
+}
+
+bool Animator::AdvanceAll() {
+    bool advanced = false;
+    liveAnimators.ForEach([&advanced](Animator& animator) {
+        const float seconds = std::max(0.0f, animator.speed * (animator.realTime ? Time::RealDelta() : Time::Delta()));
+        for (int index = 0; index < animator.LayerCount() && animator.IsLive(); ++index) {
+            advanced |= animator.layers_[index]->Advance(animator, seconds);
+        }
+    });
+    return advanced;
+}
+
+}  // namespace zorvan
