@@ -1,6 +1,7 @@
 #include "App/Modules.h"
 
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
+#include "ZorvanPlugins/Toasts/ToastInitializer.h"
 
 namespace zorvan {
 
@@ -8,6 +9,7 @@ namespace zorvan {
 void AttachModules() {
     // clang-format off
     ImageDictionaryInitialize::Attach();
+    ToastInitializer::Attach();
     // clang-format on
 }
 

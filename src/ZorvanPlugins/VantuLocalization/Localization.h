@@ -105,9 +105,11 @@ private:
     static Localization& local();
     /// Null while they are loading.
     static LocalizationPrefs* myPreferences();
-    static LoadCSVLoader& Loader();
     static void DestroyLoader();
     void LoadOnDemand();
+    void OnTablesLoaded(std::shared_ptr<const LocalizationTable> table);
+    /// Missing preferences count as the defaults.
+    void SetPreferences(std::shared_ptr<LocalizationPrefs> prefs);
     void ReadTables();
 
     static std::unique_ptr<Localization> local_;

@@ -1,0 +1,93 @@
+#include "ZorvanPlugins/Toasts/ToastObject.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Strings.h"
+#include "Engine/Input/Screen.h"
+#include "Engine/Layout/LayoutGroups.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
+
+namespace zorvan {
+
+void ToastObject::Show(const std::string& toastText) {
+    MainPanel->SetActive(true);
+    if (animator) animator->SetBool(AnimControlBool, true);
+    RestartCountdown();
+    changeText(toastText);
+}
+
+void ToastObject::Renew(const std::string& toastText) {
+    Show(toastText);
+    if (animator && !AnimShownState.empty() && animator->CurrentState() != AnimShownState)
+        animator->Play(AnimShownState);
+}
+
+void ToastObject::RestartCountdown() {
+    countdown_.Stop();
+    if (MaxDuration > 0) countdown_ = AfterReal(MaxDuration, [this] { Skip(); });
+}
+
+void ToastObject::Skip() {
+    countdown_.Stop();
+    if (animator) {
+        animator->SetBool(AnimControlBool, false);
+    } else {
+        CloseToast();
+    }
+}
+
+void ToastObject::CloseToast() {
+    if (!InUse()) return;
+    MainPanel->SetActive(false);
+    OnFinished.RunOnce();
+}
+
+void ToastObject::changeText(const std::string& text) {
+    MainText->SetText(OldCalculations ? BreakByWords(text) : BreakByGlyphs(text));
+}
+
+int ToastObject::RealScreenWidth() const {
+    constexpr int Margin = 100;
+    const Canvas* scaler = MainPanel->Get<Canvas>();
+    const float width = scaler ? Screen::ReferenceSize.x : Screen::Size().x;
+    return static_cast<int>(width - SidePadding()) - Margin;
+}
+
+float ToastObject::SidePadding() const {
+    return HorizontalLayout ? HorizontalLayout->padding.left + HorizontalLayout->padding.right : 0;
+}
+
+std::string ToastObject::BreakByGlyphs(std::string_view text) const {
+    const auto usableWidth = static_cast<float>(RealScreenWidth());
+    std::string lines;
+    float width = 0;
+    for (const std::string_view glyph : CodePoints(text)) {
+        const float advance = MainText->MeasureWidth(glyph);
+        lines += glyph;
+        width = glyph == "\n" ? 0 : width + advance;
+        if (width <= usableWidth) continue;
+
+        if (const auto gap = lines.find_last_of(" \n"); gap != lines.npos && lines[gap] == ' ') {
+            lines[gap] = '\n';
+            width = 0;
+        } else if (width > advance) {
+            lines.insert(lines.size() - glyph.size(), "\n");
+            width = advance;
+        }
+    }
+    return lines;
+}
+
+std::string ToastObject::BreakByWords(std::string_view text) const {
+    const std::vector<std::string> words = Split(text, ' ');
+    std::string fullLines, line = words.front();
+    for (auto word = words.begin() + 1; word != words.end(); ++word) {
+        if (MainText->MeasureWidth(line + ' ' + *word) + SidePadding() > Screen::Size().x) {
+            fullLines += std::exchange(line, "") + '\n';
+        }
+        line += ' ' + *word;
+    }
+    return fullLines + line;
+}
+
+}  // namespace zorvan
