@@ -10,6 +10,7 @@
 #include "Engine/Motion/Body.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Scheduler.h"
+#include "Engine/UI/Text.h"
 #include "Platform/Device.h"
 #include "Platform/Dispatcher.h"
 
@@ -31,12 +32,19 @@ void AnimateAndStart() {
     for (int round = 1; round < MostRounds && Animator::AdvanceAll(); ++round) Scheduler::RunStartHooks();
 }
 
+void LayOut() {
+    Layout::Update();
+    // What a text does on being laid out may move things again.
+    if (Text::LayOutChanged()) Layout::Update();
+}
+
 }  // namespace
 
 Engine::~Engine() {
     Scenes::UnloadAll();
     Scheduler::Clear();
     Assets::Clear();
+    Input::Clear();
     Renderer::ReleaseTextures();
     quitRequested_ = false;
 }
@@ -52,7 +60,7 @@ void Engine::RunFrame(float realSeconds, bool draw) {
     Scheduler::RunRoutines(FramePhase::Update);
     AnimateAndStart();
     Body::StepAll();
-    Guarded("layout", Layout::Update);
+    Guarded("layout", LayOut);
     if (draw && !pause_) Guarded("drawing", Renderer::DrawIfChanged);
     Scheduler::RunRoutines(FramePhase::End);
     Scenes::FreeDestroyed();

@@ -23,7 +23,7 @@ public:
     Sprite(const char* name) : Sprite(std::string_view(name)) {}
     Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
     /// The pixels `area` (from the top left) of `texture`.
-    Sprite(std::shared_ptr<Texture> texture, Box area, std::string name);
+    Sprite(std::shared_ptr<Texture> texture, Box area, std::string name, float border = 0);
 
     static bool Exists(std::string_view name);
     /// The sprites of an atlas, in the order they were listed.

@@ -36,4 +36,7 @@ private:
     std::unique_ptr<platform::GpuTexture> uploaded_;
 };
 
+/// A copy of `bitmap` on the graphics device.
+std::unique_ptr<platform::GpuTexture> Upload(const platform::Bitmap& bitmap);
+
 }  // namespace zorvan

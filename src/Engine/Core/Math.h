@@ -95,6 +95,12 @@ struct Box {
     constexpr bool Overlaps(const Box& o) const {
         return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
     }
+    /// The part that both cover. Where there is none, it contains no point.
+    constexpr Box Within(const Box& o) const {
+        return {{std::max(min.x, o.min.x), std::max(min.y, o.min.y)},
+                {std::min(max.x, o.max.x), std::min(max.y, o.max.y)}};
+    }
+    constexpr bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
     bool operator==(const Box&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Color.h"
 #include "Platform/Bitmap.h"
 
 namespace zorvan {
@@ -7,6 +8,9 @@ namespace zorvan {
 /// Turns the canvases into as few draw calls as their overlaps allow.
 class Renderer {
 public:
+    /// What shows where nothing is drawn.
+    static inline Color background = Color::Black();
+
     /// Draws and shows a picture when anything visible has changed since the last one.
     static void DrawIfChanged();
     /// The screen as it is now.

@@ -39,6 +39,10 @@ public:
     /// The engine's steps: events are queued, and then made this frame's input and sent to the interface.
     static void Queue(const platform::InputEvent& event);
     static void BeginFrame();
+    static void Clear();
+
+private:
+    static void PressKey(platform::KeyInput::Key key);
 };
 
 /// While one exists, `Input` reads as idle and the back key goes to the newest capture alone. Ads and the device's

@@ -6,9 +6,14 @@ namespace zorvan {
 struct Changes {
     static inline bool needsLayout = true;
     static inline bool needsDrawing = true;
+    /// Goes up with every call of `Layout`.
+    static inline unsigned layoutCount = 0;
 
     static void Look() { needsDrawing = true; }
-    static void Layout() { needsLayout = needsDrawing = true; }
+    static void Layout() {
+        needsLayout = needsDrawing = true;
+        ++layoutCount;
+    }
 };
 
 }  // namespace zorvan

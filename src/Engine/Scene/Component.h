@@ -58,6 +58,9 @@ private:
     friend class Scheduler;
     friend struct RunningRoutine;
 
+    /// The component has been added, or its object has moved in the tree; active or not.
+    virtual void OnPlaced() {}
+
     void Run(void (Component::*hook)());
     void WakeIfDue();
     /// Runs `OnEnable` or `OnDisable` when the state calls for it.

@@ -114,6 +114,7 @@ void SceneObject::SetParent(SceneObject& parent) {
 void SceneObject::MoveUnder(SceneObject& parent) {
     if (doomed_) return;
     parent.children_.push_back(TakeOut(std::exchange(parent_, &parent)->children_, this));
+    for (Component* component : GetAllBelow<Component>(true)) component->OnPlaced();
     Changes::Layout();
 }
 
@@ -147,6 +148,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, bool hasFra
     added.object_ = this;
     added.hasFrameHook_ = hasFrameHook;
     activationCount_ += activeInTree_;
+    parts_ = {};
+    added.OnPlaced();
     added.WakeIfDue();
     added.UpdateLiveness();
     return added;
@@ -157,6 +160,7 @@ void SceneObject::Remove(Component& component) {
     component.StopRoutines();
     component.UpdateLiveness();
     destroyedComponents.push_back(TakeOut(components_, &component));
+    parts_ = {};
 }
 
 void SceneObject::Walk(bool includeInactive, const Builder& visit) {

@@ -12,6 +12,23 @@
 
 namespace zorvan {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
+
+/// The components of an object that walks of the interface need, looked up once after each change to its components.
+struct InterfaceParts {
+    static const InterfaceParts& Of(const SceneObject& object);
+
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    bool hasMeshEffects = false;
+    bool known = false;
+};
+
 /// A named node of a scene, with a rectangle, components and children. Later children are drawn over earlier ones.
 /// A reference to one stays good until the end of the frame; keep a `Handle` for longer.
 class SceneObject : public Tracked {
@@ -141,6 +158,7 @@ public:
 private:
     friend class Component;
     friend class Scenes;
+    friend struct InterfaceParts;
 
     Component& Attach(std::unique_ptr<Component> component, bool hasFrameHook);
     void Remove(Component& component);
@@ -158,6 +176,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable InterfaceParts parts_;
     bool active_ = true, activeInTree_ = false, building_ = false, doomed_ = false;
 };
 

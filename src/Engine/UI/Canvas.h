@@ -20,6 +20,8 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     /// (0, 0) is the lower left corner of the screen and (1, 1) the upper right.
     Vec2 ViewportToWorld(Vec2 viewport) const;
+    /// From the world to pixels.
+    Affine View() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,15 +65,23 @@ public:
     /// From the world to pixels, as this canvas is seen.
     Affine WorldToScreen();
 
-    void OnWake() override;
+    /// Gives an outermost screen canvas the rectangle of the screen.
+    void Fit();
+
+    void OnWake() override { Fit(); }
     void OnEnable() override;
-    void OnDisable() override;
+    void OnFrame() override { Fit(); }
+    void OnDisable() override { Changes::Look(); }
 
 private:
+    void OnPlaced() override;
+    void CoverScreen();
+
     int sortOrder_;
     CanvasSpace space_;
     float scaleFactor_ = 1;
     Handle<Camera> camera_;
+    bool coversScreen_ = false;
 };
 
 /// Fades everything on and below its object, and can let taps pass through all of it.
@@ -87,11 +97,18 @@ public:
     /// Off: taps are caught, and no handler hears of them.
     bool interactable = true;
 
+    void OnEnable() override { Changes::Look(); }
+    void OnDisable() override { Changes::Look(); }
+
 private:
     float alpha_;
 };
 
 /// Cuts what is below its object to the object's upright rectangle, for drawing and for taps.
-class Mask : public Component {};
+class Mask : public Component {
+public:
+    void OnEnable() override { Changes::Look(); }
+    void OnDisable() override { Changes::Look(); }
+};
 
 }  // namespace zorvan

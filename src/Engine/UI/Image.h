@@ -42,14 +42,25 @@ public:
 protected:
     void BuildMesh(Mesh& mesh, const Box& box) override;
     Texture* GetTexture() const override { return sprite_.GetTexture(); }
+    float PrepareToDraw(Pose& pose) override;
 
 private:
+    /// The part of `box` that the picture takes.
+    Box PictureBox(const Box& box) const;
+    /// The width of the outer slices in a picture of this size.
+    float BorderIn(Vec2 size) const;
+    void AddSlices(Mesh& mesh, const Box& box) const;
+    void CutToFill(Mesh& mesh, const Box& box) const;
+    void AddShine(Mesh& mesh, const Box& box) const;
+
     Sprite sprite_;
     bool preserveAspect_ = false;
     float borderWidth_ = 0;
     float fillAmount_ = 1;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     float shineLocation_ = 0, shineWidth_ = 0;
+    /// The width over which the edges fade out while the image is turned, which would leave them jagged.
+    float feather_ = 0;
 };
 
 }  // namespace zorvan

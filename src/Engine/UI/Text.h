@@ -8,6 +8,9 @@
 
 namespace zorvan {
 
+class TextPicture;
+struct Lettering;
+
 /// How a text is set.
 struct TextStyle {
     /// Families in order of preference, separated by commas; empty for `Text::defaultFont`.
@@ -64,13 +67,41 @@ public:
     /// The width on one line, and the height within the rectangle's width.
     Vec2 PreferredSize() override;
 
+    void OnEnable() override { Changes::Layout(); }
+    void OnDisable() override { Changes::Layout(); }
+
+    /// The engine's step, which runs `OnLaidOut` where it is due. True when it did.
+    static bool LayOutChanged();
+
 protected:
     /// The text has been laid out anew. Also called when nothing is being drawn.
     virtual void OnLaidOut() {}
 
+    void BuildMesh(Mesh& mesh, const Box& box) override;
+    Texture* GetTexture() const override;
+    float PrepareToDraw(Pose& pose) override;
+
 private:
+    void Reset();
+    bool IsLaidOutIn(const Box& box) const { return !layoutIsStale_ && box == layoutBox_; }
+    void LayOutIn(const Box& box);
+    /// The pixels to a unit that the text should be painted at.
+    float ChooseDensity(const Pose& pose);
+
     std::string text_;
     TextStyle style_;
+
+    /// Null until the text is laid out.
+    std::shared_ptr<const Lettering> lettering_;
+    TextLayout layout_;
+    Box layoutBox_;
+    bool layoutIsStale_ = true;
+
+    std::weak_ptr<TextPicture> picture_;
+    float density_ = 0;
+    /// The scale it was last drawn at, and for how many pictures that has held.
+    float lastScale_ = 0;
+    int steadyPictures_ = 0;
 };
 
 }  // namespace zorvan

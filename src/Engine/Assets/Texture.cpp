@@ -1,0 +1,38 @@
+#include "Engine/Assets/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Scene/Changes.h"
+#include "Platform/Device.h"
+
+namespace zorvan {
+
+MemoryTexture::MemoryTexture(int width, int height)
+    : bitmap_{width, height, std::vector<platform::Rgba>(width * height)} {}
+
+void MemoryTexture::Write(int x, int y, const platform::Bitmap& bitmap) {
+    if (x < 0 || y < 0 || x + bitmap.width > Width() || y + bitmap.height > Height()) {
+        throw std::out_of_range("The pixels do not fit into the texture");
+    }
+    for (int row = 0; row < bitmap.height; ++row) {
+        std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
+                    bitmap_.pixels.begin() + (y + row) * Width() + x);
+    }
+    if (!uploaded_) return;
+    uploaded_->Write(x, y, bitmap);
+    Changes::Look();
+}
+
+platform::GpuTexture* MemoryTexture::ForDrawing(float) {
+    if (!uploaded_) uploaded_ = Upload(bitmap_);
+    return uploaded_.get();
+}
+
+std::unique_ptr<platform::GpuTexture> Upload(const platform::Bitmap& bitmap) {
+    auto texture = platform::device.graphics->CreateTexture(bitmap.width, bitmap.height);
+    texture->Write(0, 0, bitmap);
+    return texture;
+}
+
+}  // namespace zorvan

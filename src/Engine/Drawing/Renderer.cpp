@@ -1,0 +1,43 @@
+#include "Engine/Drawing/Renderer.h"
+
+#include "Engine/Assets/Atlas.h"
+#include "Engine/Drawing/Painter.h"
+#include "Engine/Lettering/TextPicture.h"
+#include "Engine/Scene/Changes.h"
+#include "Platform/Device.h"
+
+namespace zorvan {
+namespace {
+
+/// Long enough to outlast a visit to another screen.
+constexpr double AtlasIdleSeconds = 45;
+constexpr std::size_t SpareTextBytes = 16 << 20;
+
+Painter painter;
+
+void PaintScreen(bool isCapture) {
+    painter.Paint(*platform::device.graphics, Renderer::background, isCapture);
+    Atlas::DropPixels(AtlasIdleSeconds);
+    TextPicture::Trim(SpareTextBytes);
+}
+
+}  // namespace
+
+void Renderer::DrawIfChanged() {
+    if (!std::exchange(Changes::needsDrawing, false)) return;
+    PaintScreen(false);
+    platform::device.graphics->Present();
+}
+
+platform::Bitmap Renderer::Capture() {
+    PaintScreen(true);
+    return platform::device.graphics->ReadPixels();
+}
+
+void Renderer::ReleaseTextures() {
+    Atlas::DropPixels(0);
+    TextPicture::ReleaseAll();
+    Changes::Look();
+}
+
+}  // namespace zorvan
