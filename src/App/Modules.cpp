@@ -1,5 +1,6 @@
 #include "App/Modules.h"
 
+#include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
 #include "ZorvanPlugins/Toasts/ToastInitializer.h"
 
@@ -10,6 +11,7 @@ void AttachModules() {
     // clang-format off
     ImageDictionaryInitialize::Attach();
     ToastInitializer::Attach();
+    BasicToolsInitializer::Attach();
     // clang-format on
 }
 

@@ -65,7 +65,9 @@ private:
     enum class Stage { Closed, Open, Closing };
 
     struct Opening : Tracked {
-        explicit Opening(bool over) { if (over) Expire(); }
+        explicit Opening(bool over) {
+            if (over) Expire();
+        }
     };
 
     void SetStage(Stage stage);

@@ -92,7 +92,7 @@ void TButton::RestoreSpeed() {
 void TButton::PlaySound(const std::string& alias, float delay) {
     if (alias.empty()) return;
     const auto play = [alias] {
-        //SOUND
+
     };
     if (delay < Time::RealDelta()) return play();
     if (IsLive()) AfterReal(delay, play);

@@ -29,7 +29,8 @@ void Template_Animation_UIPanel::StartExitAnimation(Action callback) {
     animator->speed = AnimatorSpeed;
     animator->SetBool("active", false);
     // A panel that never began to appear will play no exit clip to report the end.
-    const bool unseen = stage_ == Stage::Hidden || (stage_ == Stage::Entering && animator->CurrentState() == hiddenState_);
+    const bool unseen =
+        stage_ == Stage::Hidden || (stage_ == Stage::Entering && animator->CurrentState() == hiddenState_);
     stage_ = unseen ? Stage::Hidden : Stage::Leaving;
     if (unseen) CallbackOut.RaiseOnce();
 }

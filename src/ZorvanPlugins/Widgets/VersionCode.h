@@ -13,7 +13,6 @@ class Text;
 /// The version that players see.
 struct VersionCodeSettings {
     static constexpr auto ResourcesLocation = "VersionCode";
-    static constexpr auto AssetLocation = "Assets/ZorvanPlugins/BasicTools/Resources/VersionCode.asset";
 
     std::string Version;
 
