@@ -31,7 +31,9 @@ private:
     theme::Tone shown_;
 };
 
-ButtonPaint& PaintOf(const TButton& button) { return *Handle(button.Object().Get<ButtonPaint>()); }
+ButtonPaint& PaintOf(const TButton& button) {
+    return *Handle(button.Object().Get<ButtonPaint>());
+}
 
 /// The slab moves inside the button, so that the place of a tap holds still and screens may animate the whole.
 Animator& AnimateButton(SceneObject& root, const Slab& slab, float lip) {
@@ -47,7 +49,8 @@ Animator& AnimateButton(SceneObject& root, const Slab& slab, float lip) {
         .State("Hide", still({{0, 1}, {0.15f, 0, Ease::In}}));
 
     AnimatorLayer& press = animator.Layer(1);
-    press.State("Raised", Clip().MoveY(slab.face.Object(), 0)).State("Pressed", Clip().MoveY(slab.face.Object(), -lip * 0.8f));
+    press.State("Raised", Clip().MoveY(slab.face.Object(), 0))
+        .State("Pressed", Clip().MoveY(slab.face.Object(), -lip * 0.8f));
     press.Go("Raised", "Pressed").If("pressed");
     press.Go("Pressed", "Raised").If("pressed", false);
     return animator;
@@ -83,11 +86,16 @@ AnimTButton& SlabButton(SceneObject& parent, std::string name, Place place, them
     return button;
 }
 
-SceneObject& FaceOf(const TButton& button) { return PaintOf(button).slab.face.Object(); }
+SceneObject& FaceOf(const TButton& button) {
+    return PaintOf(button).slab.face.Object();
+}
 
-void SetTone(const TButton& button, theme::Tone tone) { PaintOf(button).tone = tone; }
+void SetTone(const TButton& button, theme::Tone tone) {
+    PaintOf(button).tone = tone;
+}
 
-AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, std::string text, Sprite icon) {
+AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, std::string text,
+                        Sprite icon) {
     AnimTButton& button = SlabButton(parent, std::move(name), place, tone);
     const float height = button.GetRect().Size().y;
     const Insets margins{.left = icon ? height * 0.9f : 28, .top = 6, .right = icon ? height * 0.3f : 28, .bottom = 6};
@@ -97,7 +105,9 @@ AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, them
     return button;
 }
 
-LocalizationText& CaptionOf(const TButton& button) { return *Handle(FaceOf(button).GetBelow<LocalizationText>(true)); }
+LocalizationText& CaptionOf(const TButton& button) {
+    return *Handle(FaceOf(button).GetBelow<LocalizationText>(true));
+}
 
 AnimTButton& IconButton(SceneObject& parent, std::string name, Place place, Sprite icon, theme::Tone tone) {
     return WithIcon(SlabButton(parent, std::move(name), place, tone), place.size.x, std::move(icon));

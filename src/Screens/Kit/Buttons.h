@@ -14,11 +14,13 @@ void SetTone(const TButton& button, theme::Tone tone);
 
 /// With a caption, named "Caption" on its face, and perhaps an icon at its left. The kit's white glyphs take the
 /// caption's colour, here and below.
-AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, std::string text, Sprite icon = {});
+AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, std::string text,
+                        Sprite icon = {});
 LocalizationText& CaptionOf(const TButton& button);
 
 /// A square one with an icon, named "Icon" on its face.
-AnimTButton& IconButton(SceneObject& parent, std::string name, Place place, Sprite icon, theme::Tone tone = theme::Snow);
+AnimTButton& IconButton(SceneObject& parent, std::string name, Place place, Sprite icon,
+                        theme::Tone tone = theme::Snow);
 /// A round one.
 AnimTButton& RoundButton(SceneObject& parent, std::string name, Place place, Sprite icon, theme::Tone tone);
 /// The round coral cross.

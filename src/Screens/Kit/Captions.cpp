@@ -13,7 +13,8 @@ LocalizationText& Caption(SceneObject& parent, std::string name, Place place, st
 }
 
 LocalizationText& Headline(SceneObject& parent, std::string name, Place place, std::string text, float size) {
-    return Caption(parent, std::move(name), place, std::move(text), {.size = size, .color = theme::Gold, .outline = size / 11});
+    return Caption(parent, std::move(name), place, std::move(text),
+                   {.size = size, .color = theme::Gold, .outline = size / 11});
 }
 
 SceneObject& Logo(SceneObject& parent, Vec2 anchor, Vec2 offset) {
@@ -36,8 +37,10 @@ Pill AddPill(SceneObject& parent, std::string name, Place place, Sprite icon, st
 }
 
 Badge AddBadge(SceneObject& parent, std::string name, std::string text, float width) {
-    const Slab slab = AddSlab(parent, std::move(name), At(anchor::TopRight, {-12, -8}, {width, 80}), theme::Coral, 37, 6);
-    return {slab.root, Caption(slab.face.Object(), "Count", Fill(4), std::move(text), {.size = 44, .color = theme::White})};
+    const Slab slab =
+        AddSlab(parent, std::move(name), At(anchor::TopRight, {-12, -8}, {width, 80}), theme::Coral, 37, 6);
+    return {slab.root,
+            Caption(slab.face.Object(), "Count", Fill(4), std::move(text), {.size = 44, .color = theme::White})};
 }
 
 }  // namespace zorvan::kit

@@ -17,7 +17,8 @@ struct Lettering {
 };
 
 /// A text that wraps, and shrinks as far as needed to fit its box. "<KEY>" is translated and follows the language.
-LocalizationText& Caption(SceneObject& parent, std::string name, Place place, std::string text, Lettering lettering = {});
+LocalizationText& Caption(SceneObject& parent, std::string name, Place place, std::string text,
+                          Lettering lettering = {});
 
 /// Large gold letters with an outline, for titles that stand on no panel.
 LocalizationText& Headline(SceneObject& parent, std::string name, Place place, std::string text, float size = 100);

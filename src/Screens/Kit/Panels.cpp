@@ -46,8 +46,9 @@ Dialog AddDialog(SceneObject& root, DialogLook look) {
     const Slab sheet = AddSlab(overlay.content, "Panel", place, theme::Sheet, theme::PanelCorner, 18);
     sheet.face.catchesTaps = true;
     const Slab title = AddSlab(sheet.root, "TitleSlab", At(anchor::Top, {}, {700, 160}), look.tone, 46);
-    return {overlay, sheet.face.Object(),
-            Caption(title.face.Object(), "Title", Fill({30, 8, 30, 8}), look.title, {.size = 66, .color = look.tone.text})};
+    return {
+        overlay, sheet.face.Object(),
+        Caption(title.face.Object(), "Title", Fill({30, 8, 30, 8}), look.title, {.size = 66, .color = look.tone.text})};
 }
 
 AnimTButton& Dialog::AddCloseButton(std::string name) const {

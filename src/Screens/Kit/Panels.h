@@ -43,6 +43,7 @@ struct ProgressBar {
     SceneObject& root;
     Image& fill;
 };
-ProgressBar AddProgressBar(SceneObject& parent, std::string name, Place place, Color fill = theme::Amber.face, Color track = theme::Sand);
+ProgressBar AddProgressBar(SceneObject& parent, std::string name, Place place, Color fill = theme::Amber.face,
+                           Color track = theme::Sand);
 
 }  // namespace zorvan::kit

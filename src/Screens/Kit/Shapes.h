@@ -26,7 +26,8 @@ struct Slab {
     Image& lip;
     Image& face;
 };
-Slab AddSlab(SceneObject& parent, std::string name, Place place, theme::Tone tone, float radius, float lip = theme::Lip);
+Slab AddSlab(SceneObject& parent, std::string name, Place place, theme::Tone tone, float radius,
+             float lip = theme::Lip);
 
 /// Slowly turning rays, for behind a prize.
 Image& Sunburst(SceneObject& parent, Place place, Color color = theme::Gold.WithAlpha(0.6f));

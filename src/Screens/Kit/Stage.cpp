@@ -3,8 +3,8 @@
 #include "Engine/Input/Screen.h"
 #include "Engine/Layout/Layout.h"
 #include "Engine/UI/Canvas.h"
-#include "ZorvanPlugins/Widgets/SafeAreaHelper.h"
 #include "ZorvanPlugins/Widgets/Effects/UIGradient.h"
+#include "ZorvanPlugins/Widgets/SafeAreaHelper.h"
 
 namespace zorvan::kit {
 namespace {
