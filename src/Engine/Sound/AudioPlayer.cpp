@@ -20,7 +20,7 @@ void AudioPlayer::Play() {
     length_ = clip.Length();
     position_ = 0;
     positionAt_ = Time::Real();
-    voice_ = platform::device.speaker->Play(clip.Samples(), clip.SampleRate(), HeardVolume(), pitch_);
+    voice_ = platform::device.speaker->Play(clip.Samples(), clip.SampleRate(), HeardVolume(), std::abs(pitch_));
 }
 
 void AudioPlayer::Stop() {
@@ -32,7 +32,8 @@ bool AudioPlayer::IsPlaying() const {
 }
 
 float AudioPlayer::Position() const {
-    return voice_ ? std::min(position_ + static_cast<float>(Time::Real() - positionAt_) * pitch_, length_) : 0;
+    if (!voice_) return 0;
+    return std::min(position_ + static_cast<float>(Time::Real() - positionAt_) * std::abs(pitch_), length_);
 }
 
 void AudioPlayer::SetVolume(float volume) {
@@ -43,8 +44,8 @@ void AudioPlayer::SetVolume(float volume) {
 void AudioPlayer::SetPitch(float pitch) {
     position_ = Position();
     positionAt_ = Time::Real();
-    pitch_ = std::max(0.0f, pitch);
-    if (voice_) voice_->SetPitch(pitch_);
+    pitch_ = pitch;
+    if (voice_) voice_->SetPitch(std::abs(pitch_));
 }
 
 void AudioPlayer::OnFrame() {

@@ -26,6 +26,7 @@ public:
 
     float Volume() const { return volume_; }
     void SetVolume(float volume);
+    /// The speed of playing. Clips never run backwards: the sign is ignored.
     float Pitch() const { return pitch_; }
     void SetPitch(float pitch);
 
