@@ -1,10 +1,18 @@
 #include "App/ServiceWiring.h"
 
+#include "Platform/Desktop/Reporting/LocalRegion.h"
+#include "Platform/Desktop/Reporting/LoggedServices.h"
 #include "Platform/Services/Services.h"
 
 namespace zorvan {
 
-ServiceWiring::ServiceWiring([[maybe_unused]] const Options& options) {}
+ServiceWiring::ServiceWiring(const Options& options) {
+    platform::services.region = Own<platform::LocalRegion>(options.eu);
+    platform::services.adConsent = Own<platform::LoggedAdConsent>();
+    platform::services.analytics = Own<platform::LoggedAnalytics>();
+    platform::services.sessionAnalytics = Own<platform::LoggedSessionAnalytics>();
+    platform::services.social = Own<platform::LoggedSocial>();
+}
 
 ServiceWiring::~ServiceWiring() {
     while (!owned_.empty()) owned_.pop_back();

@@ -29,14 +29,14 @@ std::string EnvironmentVariable(const char* name) {
     return value ? value : "";
 }
 
-std::string UserLocale() {
+std::string UserLocale(const char* fallback) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string value = EnvironmentVariable(variable);
         const std::string name = value.substr(0, value.find_first_of(".@"));
         if (name == "C" || name == "POSIX") break;
         if (!name.empty()) return name;
     }
-    return "en_US";
+    return fallback;
 }
 
 Path ProgramFolder() {

@@ -19,8 +19,8 @@ struct UserFolders {
 
 /// Empty when it is not set.
 std::string EnvironmentVariable(const char* name);
-/// The user's language and country, as in "pt_BR".
-std::string UserLocale();
+/// The user's language and country, as in "pt_BR", or `fallback` when none is set.
+std::string UserLocale(const char* fallback = "en_US");
 /// The folder of the running program.
 Path ProgramFolder();
 /// The hand-written assets, then the baked ones, of a build tree or an installed game.
