@@ -1,6 +1,9 @@
 #include "App/Modules.h"
 
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
+#include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
+#include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
+#include "ZorvanPlugins/GameFlow/GameFlowInitializers.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
 #include "ZorvanPlugins/Toasts/ToastInitializer.h"
 
@@ -12,6 +15,10 @@ void AttachModules() {
     ImageDictionaryInitialize::Attach();
     ToastInitializer::Attach();
     BasicToolsInitializer::Attach();
+    CurrencyInitializer::Attach();
+    GameFlowInitializer_ProfileLoad::Attach();
+    ExpSystemInitializer::Attach();
+    GameFlowInitializer_StartGame::Attach();
     // clang-format on
 }
 

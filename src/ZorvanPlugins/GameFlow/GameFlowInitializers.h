@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/Voltrim/ZorvanInitializer.h"
+
+namespace zorvan {
+
+/// Adds the app flow and has it load the session and the profile, which are checked against the level table.
+class GameFlowInitializer_ProfileLoad : public Module<GameFlowInitializer_ProfileLoad> {
+public:
+    static constexpr auto Name = "GameFlow: Data Load";
+    static constexpr bool isRequiredZorvan = true;
+    static constexpr auto ScriptingSymbol = "Z_GF";
+    static constexpr std::array Dependencies{"CurrencySystem", "ScriptableBBDD"};
+
+    void Initialize(const ZorvanInitParameters& parameters) override {
+        const Handle flow = &parameters.hostObject->Add<GameFlow>();
+        parameters.LoadSettingsAsset<GameBehaviour>(
+            GameFlow::GameBehaviour_ResLocation,
+            [flow, ready = parameters.Callback](auto behaviour) { flow->Initialize(behaviour, ready); });
+    }
+};
+
+/// Lets the app flow leave the splash, once all that the game needs is ready.
+class GameFlowInitializer_StartGame : public Module<GameFlowInitializer_StartGame> {
+public:
+    static constexpr auto Name = "GameFlow: Start Game";
+    static constexpr auto ScriptingSymbol = "Z_GF";
+    static constexpr std::array Dependencies{"Requireds", "Ads Initial Interstitial"};
+
+    void Initialize(const ZorvanInitParameters& parameters) override {
+        if (!GameFlow::isInstaceNull()) GameFlow::i()->StartGame();
+        parameters.Callback();
+    }
+};
+
+}  // namespace zorvan
