@@ -19,8 +19,14 @@ T OrThrow(Result<T> result) {
     return std::move(*result);
 }
 
+Bitmap AppIcon() {
+    const Result<std::string> file = DiskFiles().Read(ShippedAssetFolders().back() / "app-icon.png");
+    const Result<Bitmap> icon = DecodeImage(file ? *file : "");
+    return icon ? *icon : Bitmap{};
+}
+
 Display DisplayFor(const Options& options) {
-    if (!options.driven) return OrThrow(OpenDisplay("Zorvan Pairs", options.width, options.height));
+    if (!options.driven) return OrThrow(OpenDisplay("Zorvan Pairs", AppIcon(), options.width, options.height));
     return {std::make_unique<ScriptedWindow>(options.width, options.height), OpenOffscreenGraphics()};
 }
 

@@ -14,13 +14,21 @@ std::string WantedVideoDrivers() {
     return EnvironmentVariable("DISPLAY").empty() ? "" : "x11";
 }
 
+void SetIcon(SDL_Window* window, Bitmap& icon) {
+    if (icon.pixels.empty()) return;
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(window, surface.get());
+}
+
 }  // namespace
 
-Result<Display> OpenDisplay(const char* title, int width, int height) {
+Result<Display> OpenDisplay(const char* title, Bitmap icon, int width, int height) {
     const std::string drivers = WantedVideoDrivers();
     if (drivers.empty()) return Failure{"there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
     auto video = SdlVideo::Open(drivers.c_str(), title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!video) return Failure{"cannot open a window on the display: " + video.Reason()};
+    SetIcon((*video)->window.get(), icon);
     return Display{std::make_unique<SdlWindow>(*video), std::make_unique<SdlGraphics>(*video)};
 }
 

@@ -14,7 +14,7 @@ struct Display {
 };
 
 /// A resizable window on the desktop. From now on SIGINT and SIGTERM arrive as its `QuitInput`.
-Result<Display> OpenDisplay(const char* title, int width, int height);
+Result<Display> OpenDisplay(const char* title, Bitmap icon, int width, int height);
 
 /// Draws the same pixels into memory, with no display. The renderer starts with the first picture.
 std::unique_ptr<Graphics> OpenOffscreenGraphics();
