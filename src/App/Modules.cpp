@@ -6,6 +6,7 @@
 #include "ZorvanPlugins/GameFlow/GameFlowInitializers.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
 #include "ZorvanPlugins/Toasts/ToastInitializer.h"
+#include "ZorvanPlugins/VantuLocalization/LocalizationInitializer.h"
 
 namespace zorvan {
 
@@ -13,6 +14,7 @@ namespace zorvan {
 void AttachModules() {
     // clang-format off
     ImageDictionaryInitialize::Attach();
+    LocalizationInitializer::Attach();
     ToastInitializer::Attach();
     BasicToolsInitializer::Attach();
     CurrencyInitializer::Attach();

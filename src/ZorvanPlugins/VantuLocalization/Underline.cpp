@@ -9,6 +9,13 @@ void Underline::OnEnable() {
     text->OnTranslated.Add(this, &Underline::RequestRedraw);
 }
 
+void Underline::OnFrame() {
+    // A change of colour lays nothing out, so the text does not report it.
+    for (const Handle<Image>& line : lines_) {
+        if (line && text) line->SetColor(text->GetColor());
+    }
+}
+
 void Underline::OnDisable() {
     if (text) text->OnTranslated.Remove(this, &Underline::RequestRedraw);
 }
@@ -19,8 +26,8 @@ void Underline::RequestRedraw() {
 
 Routine Underline::RedrawAtEndOfFrame() {
     co_await EndOfFrame();
-    for (const Handle<SceneObject>& line : std::exchange(lines_, {})) {
-        if (line) line->Destroy();
+    for (const Handle<Image>& line : std::exchange(lines_, {})) {
+        if (line) line->Object().Destroy();
     }
     if (!text) co_return;
     for (int index = 0; const TextLayout::Line& line : std::vector(text->GetLayout().lines))
@@ -31,8 +38,7 @@ void Underline::DrawLine(int index, const Box& box) {
     if (box.Size().x <= 0) return;
     SceneObject& line = Object().AddChild("Underline" + std::to_string(index));
     line.rect.SetSize({box.Size().x, box.Size().y / 10 * lineWidth}).SetLocalPosition(box.At(anchor::Bottom));
-    line.Add<Image>(lineSprite, text->GetColor());
-    lines_.emplace_back(line);
+    lines_.emplace_back(line.Add<Image>(lineSprite, text->GetColor()));
 }
 
 }  // namespace zorvan

@@ -17,6 +17,7 @@ public:
     Handle<LocalizationText> text;
 
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
 
 private:
@@ -24,7 +25,7 @@ private:
     Routine RedrawAtEndOfFrame();
     void DrawLine(int index, const Box& box);
 
-    std::vector<Handle<SceneObject>> lines_;
+    std::vector<Handle<Image>> lines_;
     RoutineHandle redraw_;
 };
 
