@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Scene/Component.h"
+#include "ZorvanPlugins/BasicTools/SerializableDictionary.h"
+#include "ZorvanPlugins/BasicTools/Singleton.h"
 #include "ZorvanPlugins/PopUps/PopUpPreset.h"
 
 namespace zorvan {
@@ -13,13 +14,14 @@ namespace zorvan {
 class AdvancedPopUp;
 class PopUp;
 class PopUpObject;
+class Template;
 struct AdvancedPopUpSettings;
 struct PopUpPrefab;
 struct PopUpSettings;
 
 /// Owns every pop-up, on an object that outlives the scenes: pools of standard ones, which show a preset, and one
 /// instance of each advanced one. There is no queue: a pop-up opens over whatever is showing.
-class PopUp_Template : public Component {
+class PopUp_Template : public Component, public HasInstance<PopUp> {
 public:
     using Instances = std::vector<Handle<PopUpObject>>;
 
@@ -30,7 +32,6 @@ public:
 
     /// Makes the pool, loads the settings and builds the pop-ups; then calls `callback`.
     static void Initialize(Action callback);
-    static PopUp* i();
 
     /// Showings of one alias share its preset, so the first answer goes to the latest `response`.
     static void ShowPopUp(const std::string& alias, Callback<PopUpResponse> response);
@@ -50,8 +51,9 @@ public:
     static bool IsStandartPopUpActive();
     static bool IsAdvancedPopUpActive();
     static bool IsAdvancedPopUpActive(const std::string& alias);
-    /// The aliases of all that is showing, advanced pop-ups first.
-    static std::vector<std::string> ActiveAliases();
+    std::vector<std::string> ActiveAdvancedAliases() const;
+    /// Those of their presets.
+    std::vector<std::string> ActiveStandardAliases() const;
 
     void SettingsLoader(Callback<std::shared_ptr<PopUpSettings>> callback);
     void AdvancedSettingsLoader(Callback<std::shared_ptr<AdvancedPopUpSettings>> callback);
@@ -59,28 +61,25 @@ public:
     void StartRechargeAdvancedPopUps(Action callback);
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    struct Registered {
-        std::string alias;
-        Handle<AdvancedPopUp> popUp;
-    };
-    using AdvancedPopUpDictionary = std::vector<Registered>;
+    using AdvancedPopUpDictionary = SerializableDictionary<std::string, Handle<AdvancedPopUp>>;
 
     /// The manager, or null after an error line.
     static PopUp_Template* Expected();
-    static void CloseAdvanced(bool onlyBackClosable);
 
-    void Build();
+    void OnBackKey();
+
     void BuildStandardPools();
-    PopUpObject* TakeFreeInstance(const std::string& alias);
+    PopUpObject* TakeFreeInstance(const PopUpPrefab& prefab);
+    /// Null, after an error line, for a template that is of no use.
     PopUpObject* MakeInstance(const PopUpPrefab& prefab);
-    void BuildAdvancedRegistry();
-    AdvancedPopUp* FindAdvanced(const std::string& alias) const;
-    Routine Recharge(Action callback);
 
-    static inline Handle<PopUp> local;
+    void BuildAdvancedRegistry();
+    void Register(const std::string& alias, const Template& prefab);
+    std::vector<AdvancedPopUp*> OpenAdvancedPopUps() const;
+    Routine Recharge(Action callback);
+    void SetRecharging(bool recharging);
 
     std::map<std::string, Instances> PrefabsPool;
     std::map<std::string, int> AmountOfPrefabs;
