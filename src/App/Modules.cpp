@@ -1,5 +1,8 @@
 #include "App/Modules.h"
 
+#include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
+#include "ZorvanPlugins/PopUps/PopUpInitializer.h"
+#include "ZorvanPlugins/Linker/LinkerInitialize.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
@@ -21,6 +24,9 @@ void AttachModules() {
     GameFlowInitializer_ProfileLoad::Attach();
     ExpSystemInitializer::Attach();
     GameFlowInitializer_StartGame::Attach();
+    LinkerInitialize::Attach();
+    PopUpInitializer::Attach();
+    ResolutionCheckerInitializer::Attach();
     // clang-format on
 }
 

@@ -1,5 +1,6 @@
 #include "App/ServiceWiring.h"
 
+#include "Platform/Desktop/Sharing/SystemLinks.h"
 #include "Platform/Desktop/Reporting/LocalRegion.h"
 #include "Platform/Desktop/Reporting/LoggedServices.h"
 #include "Platform/Services/Services.h"
@@ -7,6 +8,7 @@
 namespace zorvan {
 
 ServiceWiring::ServiceWiring(const Options& options) {
+    platform::services.links = Own<platform::SystemLinks>(!options.driven);
     platform::services.region = Own<platform::LocalRegion>(options.eu);
     platform::services.adConsent = Own<platform::LoggedAdConsent>();
     platform::services.analytics = Own<platform::LoggedAnalytics>();

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
+#include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Start/Splash.h"
 #include "Screens/Toasts/ToastStrip.h"
 
@@ -9,6 +10,10 @@ namespace zorvan {
 
 void RegisterScreens() {
     Scenes::Register("Splash", BuildSplash);
+    Template::Register("PopUpPrefabs/PopUpPool", BuildPopUpPool);
+    Template::Register("PopUpPrefabs/PopUpObject", BuildStandardPopUp);
+    Template::Register("PopUpPrefabs/ConsentPopUp", BuildConsentPopUp);
+    Template::Register("PopUpPrefabs/GenericPopUp", BuildGenericPopUp);
     Template::Register("ToastDefaultPrefab", BuildToastStrip);
 }
 

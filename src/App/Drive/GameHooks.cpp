@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
+#include "ZorvanPlugins/PopUps/PopUp.h"
+
 namespace zorvan {
 
 std::vector<std::string> OpenPopUpAliases() {
-    return {};
+    if (!PopUp::i()) return {};
+    std::vector<std::string> aliases = PopUp::i()->ActiveAdvancedAliases();
+    for (std::string& alias : PopUp::i()->ActiveStandardAliases()) aliases.push_back(std::move(alias));
+    return aliases;
 }
 
 std::optional<ScreenView::Card> CardOn([[maybe_unused]] const SceneObject& object) {

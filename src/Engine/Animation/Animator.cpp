@@ -45,6 +45,13 @@ std::optional<float> Animator::CurrentClipLength(int layer) const {
     return Current(layer)->clip.Length();
 }
 
+float Animator::ClipLength(std::string_view state) const {
+    for (const auto& layer : layers_) {
+        if (const auto* found = layer->Find(state)) return found->clip.Length();
+    }
+    return 0;
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     if (GetFloat(name) == value) return;
     parameters_[std::string(name)] = value;

@@ -127,6 +127,8 @@ public:
     float NormalizedTime(int layer = 0) const;
     /// Nothing for a state whose clip has no length.
     std::optional<float> CurrentClipLength(int layer = 0) const;
+    /// Of any state; 0 for an unknown one.
+    float ClipLength(std::string_view state) const;
 
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }

@@ -10,3 +10,4 @@
 #include "Screens/Kit/Panels.h"
 #include "Screens/Kit/Shapes.h"
 #include "Screens/Kit/Stage.h"
+#include "Screens/Kit/Switches.h"

@@ -40,18 +40,21 @@ Overlay AddOverlay(SceneObject& root, int sortOrder) {
     return {backdrop, content, AnimateOverlay(root, backdrop, content)};
 }
 
-Dialog AddDialog(SceneObject& root, DialogLook look) {
-    const Overlay overlay = AddOverlay(root, look.sortOrder);
+Sheet AddSheet(SceneObject& parent, const DialogLook& look) {
     const Place place = At({0, -20}, {theme::PanelWidth, look.height});
-    const Slab sheet = AddSlab(overlay.content, "Panel", place, theme::Sheet, theme::PanelCorner, 18);
+    const Slab sheet = AddSlab(parent, "Panel", place, theme::Sheet, theme::PanelCorner, 18);
     sheet.face.catchesTaps = true;
     const Slab title = AddSlab(sheet.root, "TitleSlab", At(anchor::Top, {}, {700, 160}), look.tone, 46);
-    return {
-        overlay, sheet.face.Object(),
+    return {sheet.face.Object(),
         Caption(title.face.Object(), "Title", Fill({30, 8, 30, 8}), look.title, {.size = 66, .color = look.tone.text})};
 }
 
-AnimTButton& Dialog::AddCloseButton(std::string name) const {
+Dialog AddDialog(SceneObject& root, DialogLook look) {
+    const Overlay overlay = AddOverlay(root, look.sortOrder);
+    return {overlay, AddSheet(overlay.content, look)};
+}
+
+AnimTButton& Sheet::AddCloseButton(std::string name) const {
     return CloseButton(*paper.Parent(), anchor::TopRight, {-28, -10}, std::move(name));
 }
 

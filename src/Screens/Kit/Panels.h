@@ -27,8 +27,8 @@ struct DialogLook {
     int sortOrder = theme::order::AdvancedPopUp;
 };
 
-/// An overlay with a sheet of paper in the middle and a title on the paper's top edge.
-struct Dialog : Overlay {
+/// A sheet of paper in the middle of its parent, with a title on its top edge.
+struct Sheet {
     /// Put the dialog's parts here.
     SceneObject& paper;
     LocalizationText& title;
@@ -36,6 +36,10 @@ struct Dialog : Overlay {
     /// The cross on the paper's top right corner.
     AnimTButton& AddCloseButton(std::string name = "closeButton") const;
 };
+Sheet AddSheet(SceneObject& parent, const DialogLook& look);
+
+/// An overlay with such a sheet.
+struct Dialog : Overlay, Sheet {};
 Dialog AddDialog(SceneObject& root, DialogLook look);
 
 /// A rounded track whose filled part follows `fill`'s `SetFillAmount`.

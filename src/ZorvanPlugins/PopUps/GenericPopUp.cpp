@@ -1,6 +1,6 @@
 #include "ZorvanPlugins/PopUps/GenericPopUp.h"
 
-#include "Engine/UI/Button.h"
+#include "ZorvanPlugins/Widgets/TButton.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "ZorvanPlugins/Widgets/AnimatorHooks.h"

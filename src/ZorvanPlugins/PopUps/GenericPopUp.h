@@ -8,7 +8,7 @@
 namespace zorvan {
 
 class Animator;
-class Button;
+class TButton;
 class Image;
 class Text;
 
@@ -22,7 +22,7 @@ public:
     Handle<Image> icon;
     /// `button` is the label of the yes button.
     Handle<Text> title, content, button;
-    Handle<Button> yesButton, noButton;
+    Handle<TButton> yesButton, noButton;
     Handle<Animator> animator;
 
     /// The texts are shown as they are. Without an `icon` the last one stays. The first answer or close counts.

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Image.h"
+#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 
 namespace zorvan {
 namespace {
@@ -92,8 +93,8 @@ void TButton::RestoreSpeed() {
 void TButton::PlaySound(const std::string& alias, float delay) {
     if (alias.empty()) return;
     const auto play = [alias] {
-
-    };
+ if (SoundSystem::i()) SoundSystem::i()->PlayClipAlias(alias);
+};
     if (delay < Time::RealDelta()) return play();
     if (IsLive()) AfterReal(delay, play);
 }
