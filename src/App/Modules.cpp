@@ -1,13 +1,13 @@
 #include "App/Modules.h"
 
-#include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
-#include "ZorvanPlugins/PopUps/PopUpInitializer.h"
-#include "ZorvanPlugins/Linker/LinkerInitialize.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
 #include "ZorvanPlugins/GameFlow/GameFlowInitializers.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
+#include "ZorvanPlugins/Linker/LinkerInitialize.h"
+#include "ZorvanPlugins/PopUps/PopUpInitializer.h"
+#include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
 #include "ZorvanPlugins/Toasts/ToastInitializer.h"
 #include "ZorvanPlugins/VantuLocalization/LocalizationInitializer.h"
 

@@ -1,8 +1,8 @@
 #include "App/ServiceWiring.h"
 
-#include "Platform/Desktop/Sharing/SystemLinks.h"
 #include "Platform/Desktop/Reporting/LocalRegion.h"
 #include "Platform/Desktop/Reporting/LoggedServices.h"
+#include "Platform/Desktop/Sharing/SystemLinks.h"
 #include "Platform/Services/Services.h"
 
 namespace zorvan {

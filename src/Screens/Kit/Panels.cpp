@@ -45,8 +45,8 @@ Sheet AddSheet(SceneObject& parent, const DialogLook& look) {
     const Slab sheet = AddSlab(parent, "Panel", place, theme::Sheet, theme::PanelCorner, 18);
     sheet.face.catchesTaps = true;
     const Slab title = AddSlab(sheet.root, "TitleSlab", At(anchor::Top, {}, {700, 160}), look.tone, 46);
-    return {sheet.face.Object(),
-        Caption(title.face.Object(), "Title", Fill({30, 8, 30, 8}), look.title, {.size = 66, .color = look.tone.text})};
+    return {sheet.face.Object(), Caption(title.face.Object(), "Title", Fill({30, 8, 30, 8}), look.title,
+                                         {.size = 66, .color = look.tone.text})};
 }
 
 Dialog AddDialog(SceneObject& root, DialogLook look) {

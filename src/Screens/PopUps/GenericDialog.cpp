@@ -30,7 +30,8 @@ void BuildGenericPopUp(SceneObject& root) {
     dialog.title = sheet.title;
     dialog.icon = kit::Picture(sheet.paper, "icon", At(anchor::Top, {0, -240}, Square(230)), "Large/fox");
     dialog.content = kit::Caption(sheet.paper, "content", At(anchor::Top, {0, -490}, {800, 230}), "");
-    TButton& yes = kit::TextButton(sheet.paper, "yesButton", At(anchor::Bottom, {0, 130}, {520, 150}), theme::Green, "");
+    TButton& yes =
+        kit::TextButton(sheet.paper, "yesButton", At(anchor::Bottom, {0, 130}, {520, 150}), theme::Green, "");
     dialog.yesButton = yes;
     dialog.button = kit::CaptionOf(yes);
     dialog.noButton = sheet.AddCloseButton("noButton");

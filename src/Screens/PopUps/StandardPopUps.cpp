@@ -53,8 +53,10 @@ void AddPopUpContent(PopUpObject& popUp, SceneObject& paper) {
 void AddPopUpAnswers(PopUpObject& popUp, SceneObject& paper) {
     const Place row = At(anchor::Bottom, {0, 130}, {AnswerRowWidth, AnswerHeight});
     popUp.YesNoPanel = kit::Group(paper, "YesNoPanel", row);
-    popUp.closeBtn = kit::TextButton(*popUp.YesNoPanel, "closeBtn", At({-207, 0}, {386, AnswerHeight}), theme::Snow, "");
-    popUp.acceptBtn = kit::TextButton(*popUp.YesNoPanel, "acceptBtn", At({207, 0}, {386, AnswerHeight}), theme::Green, "");
+    popUp.closeBtn =
+        kit::TextButton(*popUp.YesNoPanel, "closeBtn", At({-207, 0}, {386, AnswerHeight}), theme::Snow, "");
+    popUp.acceptBtn =
+        kit::TextButton(*popUp.YesNoPanel, "acceptBtn", At({207, 0}, {386, AnswerHeight}), theme::Green, "");
     popUp._NoText = kit::CaptionOf(*popUp.closeBtn);
     popUp._YesText = kit::CaptionOf(*popUp.acceptBtn);
 
@@ -102,7 +104,9 @@ void BuildConsentPopUp(SceneObject& root) {
     PopUpSheet& sheet = AddStandardDialog(root);
     SceneObject& link = kit::Group(*sheet.text->Object().Parent()->Parent(), "OpenLink", At(anchor::Top, {}, {}));
     kit::Group(link, "TapArea", Fill({.top = -10, .bottom = -10})).Add<Graphic>().catchesTaps = true;
-    kit::Caption(link, "Caption", Fill(), "<TERMS_LINK>", {.size = 42, .color = theme::Blue.lip}).Object().Add<Underline>();
+    kit::Caption(link, "Caption", Fill(), "<TERMS_LINK>", {.size = 42, .color = theme::Blue.lip})
+        .Object()
+        .Add<Underline>();
     link.Add<TButton>().OnClick.Add(&link.Add<OpenLinkForGDPR>(), &OpenLinkForGDPR::OpenLink);
     sheet.link = link;
 }

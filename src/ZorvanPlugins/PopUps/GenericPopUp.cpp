@@ -1,9 +1,9 @@
 #include "ZorvanPlugins/PopUps/GenericPopUp.h"
 
-#include "ZorvanPlugins/Widgets/TButton.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "ZorvanPlugins/Widgets/AnimatorHooks.h"
+#include "ZorvanPlugins/Widgets/TButton.h"
 
 namespace zorvan {
 

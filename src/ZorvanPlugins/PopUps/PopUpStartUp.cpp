@@ -16,7 +16,8 @@ void LogFailedStart(const std::string& reason) {
 }
 
 void LogIgnoredPrefab(const PopUpPrefab& prefab, const std::string& lack) {
-    LogFailedStart("the Prefab Setting " + prefab.Alias + " Does not have a " + lack + "\n Ignoring this ConfigSpawning");
+    LogFailedStart("the Prefab Setting " + prefab.Alias + " Does not have a " + lack +
+                   "\n Ignoring this ConfigSpawning");
 }
 
 /// Without its template the pool is an empty object, so that the modules that wait for this one still start.
@@ -33,14 +34,16 @@ void PopUp_Template::Initialize(Action callback) {
     pool.KeepAcrossScenes();
     SetInstance(&pool.GetOrAdd<PopUp>());
     i()->SettingsLoader({i(), [callback](std::shared_ptr<PopUpSettings> settings) {
-        if (!(Settings = settings)) LogFailedStart("Settings couldnt be loaded");
-        i()->AdvancedSettingsLoader({i(), [callback](std::shared_ptr<AdvancedPopUpSettings> advanced) {
-            if (!(AdvSettings = advanced)) LogFailedStart("Advanced Settings couldnt be loaded");
-            i()->BuildStandardPools();
-            i()->BuildAdvancedRegistry();
-            callback();
-        }});
-    }});
+                             if (!(Settings = settings)) LogFailedStart("Settings couldnt be loaded");
+                             i()->AdvancedSettingsLoader(
+                                 {i(), [callback](std::shared_ptr<AdvancedPopUpSettings> advanced) {
+                                      if (!(AdvSettings = advanced))
+                                          LogFailedStart("Advanced Settings couldnt be loaded");
+                                      i()->BuildStandardPools();
+                                      i()->BuildAdvancedRegistry();
+                                      callback();
+                                  }});
+                         }});
 }
 
 void PopUp_Template::SettingsLoader(Callback<std::shared_ptr<PopUpSettings>> callback) {

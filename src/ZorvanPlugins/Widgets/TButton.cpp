@@ -93,8 +93,8 @@ void TButton::RestoreSpeed() {
 void TButton::PlaySound(const std::string& alias, float delay) {
     if (alias.empty()) return;
     const auto play = [alias] {
- if (SoundSystem::i()) SoundSystem::i()->PlayClipAlias(alias);
-};
+        if (SoundSystem::i()) SoundSystem::i()->PlayClipAlias(alias);
+    };
     if (delay < Time::RealDelta()) return play();
     if (IsLive()) AfterReal(delay, play);
 }

@@ -15,7 +15,8 @@ void CanvasRescaler::OnEnable() {
 
 void CanvasChecker::OnEnable() {
     const Vec2 size = GetRect().Size(), screen = Screen::Size();
-    if (size.y * screen.x < screen.y * size.x && screen.y > 0) GetRect().SetSize({size.y * screen.x / screen.y, size.y});
+    if (size.y * screen.x < screen.y * size.x && screen.y > 0)
+        GetRect().SetSize({size.y * screen.x / screen.y, size.y});
 }
 
 void CameraManager::OnWake() {

@@ -8,13 +8,13 @@ namespace zorvan {
 class CanvasGroup;
 class Graphic;
 
-    /// Takes the alpha of `target`, if there is one, from `from` to `to`, in game time. A time of 0 ends at once.
-    template <class Target>
-    Routine FadeAlpha(Handle<Target> target, float from, float to, float time) {
-        return Tween(time, [target, from = Clamp01(from), to = Clamp01(to)](float t) {
-            if (target) target->SetAlpha(t < 1 ? Lerp(from, to, t) : to);
-        });
-    }
+/// Takes the alpha of `target`, if there is one, from `from` to `to`, in game time. A time of 0 ends at once.
+template <class Target>
+Routine FadeAlpha(Handle<Target> target, float from, float to, float time) {
+    return Tween(time, [target, from = Clamp01(from), to = Clamp01(to)](float t) {
+        if (target) target->SetAlpha(t < 1 ? Lerp(from, to, t) : to);
+    });
+}
 
 /// Base of the components that fade. Nothing stops a running fade: a second one runs beside it.
 class Fader : public Component {
