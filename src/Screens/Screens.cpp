@@ -3,6 +3,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
 #include "Screens/PopUps/StandardPopUps.h"
+#include "Screens/Start/BareScenes.h"
+#include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
 #include "Screens/Toasts/ToastStrip.h"
 
@@ -14,6 +16,8 @@ void RegisterScreens() {
     Template::Register("PopUpPrefabs/PopUpObject", BuildStandardPopUp);
     Template::Register("PopUpPrefabs/ConsentPopUp", BuildConsentPopUp);
     Template::Register("PopUpPrefabs/GenericPopUp", BuildGenericPopUp);
+    Scenes::Register("LoadingScene", BuildLoadingScene);
+    RegisterBareScenes();
     Template::Register("ToastDefaultPrefab", BuildToastStrip);
 }
 

@@ -1,3 +1,4 @@
+#include "ZorvanPlugins/Ads/AdManager.h"
 #include "ZorvanPlugins/Events/FlowEvents.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/LevelSession.h"
@@ -67,6 +68,7 @@ void GameFlow_Template::EnterSessionScene(bool fromGameScene) {
 }
 
 void GameFlow_Template::BackToMenu(bool Discard) {
+    AdManager::Banner_Hide();
     // A session that is left finished is closed when the menu wakes.
     if (LeaveSession() && Discard) SessionDiscard(GB_SessionPersists());
     ChangeScene(menuSceneName, GameToMenu_LoadingScreen());

@@ -1,6 +1,7 @@
 #include "ZorvanPlugins/BasicTools/Trace.h"
 #include "ZorvanPlugins/Experience/LeagueRule.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
+#include "ZorvanPlugins/Social/Social_Controller.h"
 
 namespace zorvan {
 namespace {
@@ -22,6 +23,7 @@ void Profile::SetCurrentExp(int exp) {
         const int ranks = std::clamp(currentExp_ / cost - MostSingleRanks, 1, LeagueRule::RanksLeft(CurrentRank));
         CurrentRank = SaturatingAdd(CurrentRank, ranks);
         currentExp_ -= ranks * cost;
+        Social_Controller::LogAchieveLevelEvent(static_cast<float>(CurrentRank));
     }
     Trace::LogWarning("EXP: RC VARIABLE: EXP_TO_NEXT_LEVEL IS 0");
 }

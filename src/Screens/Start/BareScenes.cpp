@@ -1,0 +1,24 @@
+#include "Screens/Start/BareScenes.h"
+
+#include "Game/Menu/MenuController.h"
+#include "Screens/Kit/Kit.h"
+
+namespace zorvan {
+namespace {
+
+void BuildBareScene(SceneObject& scene) {
+    SceneObject& canvas = kit::ScreenCanvas(scene);
+    kit::Background(canvas);
+    kit::Logo(kit::Stage(canvas), anchor::Center, {0, 290});
+    if (scene.Name() == SceneNames::menuSceneName) canvas.Add<MenuController>();
+}
+
+}  // namespace
+
+void RegisterBareScenes() {
+    for (const char* name : {"Menu", "LevelsMenu", "Game", "MovesGame", "TimeGame", "ArcadeGame"}) {
+        if (!Scenes::Exists(name)) Scenes::Register(name, BuildBareScene);
+    }
+}
+
+}  // namespace zorvan
