@@ -1,5 +1,7 @@
 #include "App/Modules.h"
 
+#include "ZorvanPlugins/Ads/AdInitializers.h"
+#include "ZorvanPlugins/Analytics/AnalyticsInitialize.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
@@ -8,6 +10,8 @@
 #include "ZorvanPlugins/Linker/LinkerInitialize.h"
 #include "ZorvanPlugins/PopUps/PopUpInitializer.h"
 #include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
+#include "ZorvanPlugins/SessionAnalytics/SessionAnalyticsInitializer.h"
+#include "ZorvanPlugins/Social/SocialInitializer.h"
 #include "ZorvanPlugins/Toasts/ToastInitializer.h"
 #include "ZorvanPlugins/VantuLocalization/LocalizationInitializer.h"
 
@@ -27,6 +31,11 @@ void AttachModules() {
     LinkerInitialize::Attach();
     PopUpInitializer::Attach();
     ResolutionCheckerInitializer::Attach();
+    SocialInitializer::Attach();
+    SessionAnalyticsInitializer::Attach();
+    AnalyticsInitialize::Attach();
+    AdInitializer::Attach();
+    AdInitialInterstitialInitializer::Attach();
     // clang-format on
 }
 

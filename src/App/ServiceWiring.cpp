@@ -4,12 +4,14 @@
 #include "Platform/Desktop/Reporting/LoggedServices.h"
 #include "Platform/Desktop/Sharing/SystemLinks.h"
 #include "Platform/Services/Services.h"
+#include "Screens/Device/Ads/HouseAds.h"
 
 namespace zorvan {
 
 ServiceWiring::ServiceWiring(const Options& options) {
     platform::services.links = Own<platform::SystemLinks>(!options.driven);
     platform::services.region = Own<platform::LocalRegion>(options.eu);
+    platform::services.ads = Own<HouseAds>();
     platform::services.adConsent = Own<platform::LoggedAdConsent>();
     platform::services.analytics = Own<platform::LoggedAnalytics>();
     platform::services.sessionAnalytics = Own<platform::LoggedSessionAnalytics>();

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
+#include "Screens/Developer/AdsTestScene.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
@@ -18,6 +19,7 @@ void RegisterScreens() {
     Template::Register("PopUpPrefabs/GenericPopUp", BuildGenericPopUp);
     Scenes::Register("LoadingScene", BuildLoadingScene);
     RegisterBareScenes();
+    Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("ToastDefaultPrefab", BuildToastStrip);
 }
 

@@ -1,7 +1,6 @@
 #include "App/Drive/GameHooks.h"
 
-#include <stdexcept>
-
+#include "Platform/Services/Services.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
 
 namespace zorvan {
@@ -17,8 +16,8 @@ std::optional<ScreenView::Card> CardOn([[maybe_unused]] const SceneObject& objec
     return {};
 }
 
-void SetAdLoads([[maybe_unused]] AdLoads loads) {
-    throw std::runtime_error("there is no ad service");
+void SetAdLoads(AdLoads loads) {
+    dynamic_cast<HouseAds&>(*platform::services.ads).loads = loads;
 }
 
 }  // namespace zorvan
