@@ -12,6 +12,8 @@
 #include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
 #include "ZorvanPlugins/SessionAnalytics/SessionAnalyticsInitializer.h"
 #include "ZorvanPlugins/Social/SocialInitializer.h"
+#include "ZorvanPlugins/Particles/ParticleSystemInitializer.h"
+#include "ZorvanPlugins/SoundFrameWork/SoundSystemInitializer.h"
 #include "ZorvanPlugins/Toasts/ToastInitializer.h"
 #include "ZorvanPlugins/VantuLocalization/LocalizationInitializer.h"
 
@@ -23,6 +25,8 @@ void AttachModules() {
     ImageDictionaryInitialize::Attach();
     LocalizationInitializer::Attach();
     ToastInitializer::Attach();
+    ParticleSystemInitializer::Attach();
+    SoundSystemInitializer::Attach();
     BasicToolsInitializer::Attach();
     CurrencyInitializer::Attach();
     GameFlowInitializer_ProfileLoad::Attach();

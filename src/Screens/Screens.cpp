@@ -6,6 +6,7 @@
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
+#include "Screens/Effects/FlyingCoins.h"
 #include "Screens/Start/Splash.h"
 #include "Screens/Toasts/ToastStrip.h"
 
@@ -21,6 +22,7 @@ void RegisterScreens() {
     RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("ToastDefaultPrefab", BuildToastStrip);
+    Template::Register("Particles/ParticleManager", BuildFlyingCoins);
 }
 
 }  // namespace zorvan

@@ -6,6 +6,7 @@
 
 #include "Screens/Kit/Buttons.h"
 #include "Screens/Kit/Captions.h"
+#include "Screens/Kit/Counters.h"
 #include "Screens/Kit/Motion.h"
 #include "Screens/Kit/Panels.h"
 #include "Screens/Kit/Shapes.h"
