@@ -3,10 +3,10 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
 #include "Screens/Developer/AdsTestScene.h"
+#include "Screens/Effects/FlyingCoins.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
-#include "Screens/Effects/FlyingCoins.h"
 #include "Screens/Start/Splash.h"
 #include "Screens/Toasts/ToastStrip.h"
 
