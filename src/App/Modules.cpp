@@ -3,6 +3,11 @@
 #include "ZorvanPlugins/Ads/AdInitializers.h"
 #include "ZorvanPlugins/Analytics/AnalyticsInitialize.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
+#include "ZorvanPlugins/CloudServices/CloudServicesInitializers.h"
+#include "ZorvanPlugins/MemoryGame/MemoryInitializer.h"
+#include "ZorvanPlugins/RemoteConfig/RemoteConfigInitializer.h"
+#include "ZorvanPlugins/ScriptableBBDD/ScriptableBBDD_Initializer.h"
+#include "ZorvanPlugins/TimeSystem/TimeSystemInitialize.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
 #include "ZorvanPlugins/GameFlow/GameFlowInitializers.h"
@@ -28,6 +33,12 @@ void AttachModules() {
     ParticleSystemInitializer::Attach();
     SoundSystemInitializer::Attach();
     BasicToolsInitializer::Attach();
+    ScriptableBBDD_Initializer::Attach();
+    TimeSystemInitialize::Attach();
+    CloudServices_TemplateInitializer::Attach();
+    CrashReportsInitializer::Attach();
+    RemoteConfigInitializer::Attach();
+    MemoryInitializer::Attach();
     CurrencyInitializer::Attach();
     GameFlowInitializer_ProfileLoad::Attach();
     ExpSystemInitializer::Attach();

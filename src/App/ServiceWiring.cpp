@@ -1,5 +1,7 @@
 #include "App/ServiceWiring.h"
 
+#include "Platform/Desktop/Cloud/DesktopCloud.h"
+#include "Platform/Desktop/Cloud/RemoteDocument.h"
 #include "Platform/Desktop/Reporting/LocalRegion.h"
 #include "Platform/Desktop/Reporting/LoggedServices.h"
 #include "Platform/Desktop/Sharing/SystemLinks.h"
@@ -10,6 +12,9 @@ namespace zorvan {
 
 ServiceWiring::ServiceWiring(const Options& options) {
     platform::services.links = Own<platform::SystemLinks>(!options.driven);
+    platform::services.cloudCheck = Own<platform::DesktopCloudCheck>();
+    platform::services.crashReporter = Own<platform::LoggedCrashReporter>();
+    platform::services.remoteValues = Own<platform::RemoteDocument>(options.remoteConfig);
     platform::services.region = Own<platform::LocalRegion>(options.eu);
     platform::services.ads = Own<HouseAds>();
     platform::services.adConsent = Own<platform::LoggedAdConsent>();

@@ -35,6 +35,9 @@ public:
     /// Ends a request early; its completion then reports a failure.
     using Cancel = std::function<void()>;
 
+    /// The reason of the failure when a request ran out of time.
+    static constexpr auto TimedOut = "Timeout: no answer in time";
+
     virtual ~Http() = default;
 
     /// Whether the device has a network at all.

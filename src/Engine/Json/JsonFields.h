@@ -34,6 +34,12 @@ public:
         }
     }
 
+    /// A text field that also reads any other value, as its JSON.
+    void Verbatim(std::string_view name, std::string& text) {
+        if (writer_) return (*this)(name, text);
+        if (const auto member = node_->Member(name)) text = member->IsText() ? member->AsText() : member->ToJson();
+    }
+
     bool IsReading() const { return !writer_; }
 
     template <class T>

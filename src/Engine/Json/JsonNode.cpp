@@ -51,6 +51,10 @@ const std::string& JsonNode::AsText() const {
     return value_->get_ref<const std::string&>();
 }
 
+std::string JsonNode::ToJson() const {
+    return value_->dump();
+}
+
 std::size_t JsonNode::ElementCount() const {
     if (!value_->is_array()) Reject("a list");
     return value_->size();

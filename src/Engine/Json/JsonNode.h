@@ -24,6 +24,7 @@ public:
     std::int64_t AsInteger(std::int64_t min, std::int64_t max) const;
     double AsNumber(double largest) const;
     const std::string& AsText() const;
+    std::string ToJson() const;
 
     std::size_t ElementCount() const;
     JsonNode Element(std::size_t index) const;

@@ -4,7 +4,7 @@
 
 namespace zorvan::platform {
 
-/// Takes what went wrong on a player's device to the developers.
+/// Takes what went wrong on a player's device to the developers. Safe on any thread.
 class CrashReporter {
 public:
     virtual ~CrashReporter() = default;

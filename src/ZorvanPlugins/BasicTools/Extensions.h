@@ -36,8 +36,9 @@ void SetWidth(Rect& rt, float width);
 void SetHeight(Rect& rt, float height);
 void SetDefaultScale(Rect& rt);
 void SetPivotAndAnchors(Rect& rt, Vec2 point);
-/// These two leave the rectangle where it is.
+/// Leaves the rectangle where it is.
 void SetPivot(Rect* rt, Vec2 pivot);
+/// Leaves the pivot where it is, and takes the old size as the size delta.
 void SetAnchors(Rect& rt, Vec2 min, Vec2 max);
 /// These put a corner at a local position.
 void SetLeftBottomPosition(Rect& rt, Vec2 position);

@@ -23,9 +23,12 @@ public:
 
     /// The check has ended and the services cannot be used in this run.
     static bool HasFailed() { return i() && i()->failed_; }
+    /// An action handed over now is not dropped at once.
+    static bool CanBecomeReady() { return DependenciesValid || (i() && !HasFailed()); }
 
 private:
     Routine Check(Action callback);
+    void Conclude(platform::DependencyStatus status);
     Routine RunWhenReady(Action action);
 
     bool failed_ = false;

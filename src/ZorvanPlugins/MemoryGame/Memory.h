@@ -13,7 +13,7 @@ enum class GameMode;
 /// What a level looks like: its pairs, its mode, its category, its layout, its pictures and colours.
 class Memory : public Singleton<Memory> {
 public:
-    static constexpr std::string_view prefsPathFromResources = "MemorySettings";
+    static constexpr auto prefsPathFromResources = "MemorySettings";
 
     /// Takes the pair counts and the special levels from the remote configuration, once for the whole run.
     void Initialize(std::shared_ptr<MemorySettings> settingsAsset);

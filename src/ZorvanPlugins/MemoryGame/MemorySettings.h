@@ -36,7 +36,6 @@ using MemoryLevelsSerializedDictionary = SerializableDictionary<int, int>;
 
 /// The layouts of the board and the looks of the categories.
 struct MemorySettings {
-    static constexpr std::string_view AssetLocation = "assets/Settings/MemorySettings.json";
     /// What the board holds.
     static constexpr int MaxPairs = 24;
 

@@ -25,7 +25,7 @@ class RemoteConfigManager_Template : public Component {
 public:
     using Defaults = std::vector<std::pair<std::string, std::variant<int, std::string>>>;
 
-    static constexpr std::string_view prefsPathFromResources = "RemoteConfigSettings";
+    static constexpr auto prefsPathFromResources = "RemoteConfigSettings";
 
     /// The models in force; null until the module is ready.
     static inline std::shared_ptr<RemoteConfig_Profile> Profile_RCSettings;
@@ -76,13 +76,13 @@ private:
 
     static RCValueSource_ex Read(const std::string& key, Target target);
 
-    void StartFetch();
     void OnCloudChecked();
     Routine Fetch();
-    void ApplyModels();
-    void ApplyStoredOrDefaultModels();
     void LoadRecord();
-    Models Get_RC_InitialSettings(bool remote) const;
+    void ApplyModels();
+    /// The models of the shipped texts, or of the service's. One that is malformed is replaced by the shipped one, or
+    /// left out when an earlier run stored one.
+    Models Get_RC_InitialSettings(RCValueSource_ex from) const;
     void ApplyAndSave(const Models& models);
 
     Action firstInitCallback_;

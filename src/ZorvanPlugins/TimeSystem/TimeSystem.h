@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "ZorvanPlugins/BasicTools/Singleton.h"
@@ -14,7 +13,6 @@ namespace zorvan {
 enum class TimeSystemUpdatePeriodEnum { EveryFrame, EverySecond, EveryMinute, EveryHour };
 
 struct TimeSystemSettings {
-    static constexpr std::string_view AssetLocation = "assets/Settings/TimeSystemSettings.json";
 
     TimeSystemUpdatePeriodEnum TimerUpdate = TimeSystemUpdatePeriodEnum::EverySecond;
     /// Seconds.
@@ -28,7 +26,7 @@ class TimeSystem : public SingletonNonPersistant<TimeSystem> {
 public:
     using OnlineTimeHandler = Callback<DateTime_Online, TimeType>;
 
-    static constexpr std::string_view prefsPathFromResources = "TimeSystemSettings";
+    static constexpr auto prefsPathFromResources = "TimeSystemSettings";
 
     /// Starts the tick.
     void Initialize(std::shared_ptr<TimeSystemSettings> settings);

@@ -86,6 +86,7 @@ Result<HttpResponse> Transfer::Run(const std::function<bool()>& cancelled) {
 }
 
 Result<HttpResponse> Transfer::Outcome(CURLcode code) {
+    if (code == CURLE_OPERATION_TIMEDOUT) return Failure{Http::TimedOut};
     if (code != CURLE_OK) return Failure{refusal_.empty() ? curl_easy_strerror(code) : refusal_};
     long status = 0;
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -60,8 +60,8 @@ protected:
     static bool IsNewer(const Record& record, const Record& other);
 
 private:
-    Result<std::string> Encipher();
-    Record ReadCandidate(const Path& path, Maker make, std::string_view complaint) const;
+    Result<> WriteFiles();
+    static Record Parse(std::string_view json, Maker make);
     void SetAside(const Path& path);
 };
 

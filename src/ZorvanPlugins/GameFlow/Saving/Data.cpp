@@ -1,0 +1,119 @@
+#include "ZorvanPlugins/GameFlow/Saving/Data.h"
+
+#include "BuildSettings.h"
+#include "Engine/Json/JsonFields.h"
+#include "Platform/Device.h"
+#include "ZorvanPlugins/BasicTools/Trace.h"
+#include "ZorvanPlugins/GameFlow/Saving/Rijndael.h"
+
+namespace zorvan {
+namespace {
+
+platform::FileSystem& Files() {
+    return *platform::device.files;
+}
+
+Result<std::string> ReadDeciphered(const Path& path) {
+    const Result<std::string> bytes = Files().Read(path);
+    return bytes ? Rijndael::Decrypt(*bytes, SavedRecord::JSON_ENCRYPTED_KEY) : bytes;
+}
+
+/// "Name.bad", or when that is taken "Name.2.bad" and so on.
+Path UnusedBadPath(const Path& path) {
+    Path bad = path.string() + ".bad";
+    for (int number = 2; Files().Exists(bad); ++number) bad = Format("{0}.{1}.bad", path.string(), number);
+    return bad;
+}
+
+}  // namespace
+
+constinit const std::string_view SavedRecord::JSON_ENCRYPTED_KEY = build::SaveKey;
+
+Path SavedRecord::MainPath() const {
+    return platform::device.facts.dataFolder / SAVE_FILE();
+}
+
+Path SavedRecord::TwinPath() const {
+    return platform::device.facts.dataFolder / ("temp_" + SAVE_FILE());
+}
+
+void SavedRecord::Fields(JsonFields& field) {
+    field("Save_Time_Binary", Save_Time_Binary);
+    field("Saveable", Saveable);
+    field("FirstSave", FirstSave);
+}
+
+void SavedRecord::Save() {
+    if (SaveLock || !Saveable) return;
+    Save_Time = Moment::Now();
+    Save_Time_Binary = Save_Time.ToBinary();
+    FirstSave = SaveLock = true;
+    if (const Result<> saved = WriteFiles(); !saved) Trace::LogError("DATA: Save Failed!, reason: " + saved.Reason());
+    SaveLock = false;
+}
+
+Result<> SavedRecord::WriteFiles() try {
+    const Result<std::string> bytes = Rijndael::Encrypt(ToJson(*this), JSON_ENCRYPTED_KEY);
+    if (!bytes) return Failure{bytes.Reason()};
+    const Result<> twin = Files().Replace(TwinPath(), *bytes);
+    // Once the twin is in place the record is safe: a load takes the newer file.
+    if (twin) std::ignore = Files().Replace(MainPath(), *bytes);
+    return twin;
+} catch (const std::exception& exception) {
+    return Failure{exception.what()};
+}
+
+void SavedRecord::DeleteFiles() const {
+    for (const Path& path : {TwinPath(), MainPath()}) {
+        const Result<> removed = Files().Remove(path);
+        if (!removed) Trace::LogError("DATA: Delete Failed!, reason: " + removed.Reason());
+    }
+}
+
+SavedRecord::Record SavedRecord::LoadNewest(Maker make) {
+    if (std::exchange(LoadLock, true)) return shared_from_this();
+    const Record main = ReadFile(MainPath(), make), twin = ReadFile(TwinPath(), make);
+    LoadLock = false;
+    if (main || twin) return !main || IsNewer(twin, main) ? twin : main;
+    if (KeepsUnreadableFiles()) {
+        SetAside(MainPath());
+        SetAside(TwinPath());
+    }
+    return shared_from_this();
+}
+
+void SavedRecord::SetAside(const Path& path) {
+    if (!Files().Exists(path)) return;
+    const Path bad = UnusedBadPath(path);
+    const Result<> renamed = Files().Rename(path, bad);
+    Trace::LogErrorFormat("DATA: Load Failed! {0} cannot be loaded; {1}", path.filename().string(),
+                          renamed ? "it is kept as " + bad.filename().string() : renamed.Reason());
+    // Better a run that is not saved than a save over what may still be recovered.
+    if (!renamed) Saveable = false;
+}
+
+SavedRecord::Record SavedRecord::ReadFile(const Path& path, Maker make) {
+    const Result<std::string> json = ReadDeciphered(path);
+    return json ? Parse(*json, make) : nullptr;
+}
+
+SavedRecord::Record SavedRecord::ReadFileAloud(const Path& path, Maker make) {
+    const Result<std::string> json = ReadDeciphered(path);
+    if (!json) Trace::LogErrorFormat("DATA: Load Failed!, reason: {0}, file: {1}", json.Reason(), path.string());
+    return json ? Parse(*json, make) : nullptr;
+}
+
+SavedRecord::Record SavedRecord::Parse(std::string_view json, Maker make) {
+    Record record = make();
+    if (!ReadJson(json, *record)) return nullptr;
+    record->Save_Time = Moment::FromBinary(record->Save_Time_Binary);
+    return record;
+}
+
+bool SavedRecord::IsNewer(const Record& record, const Record& other) {
+    // Below the two bits of its kind, a stored moment is the instant itself, also in the hour that a zone repeats.
+    constexpr std::int64_t Ticks = (std::int64_t{1} << 62) - 1;
+    return record && other && (record->Save_Time_Binary & Ticks) > (other->Save_Time_Binary & Ticks);
+}
+
+}  // namespace zorvan

@@ -1,0 +1,59 @@
+#include "ZorvanPlugins/RemoteConfig/RemoteConfigModels.h"
+
+#include "Engine/Json/JsonFields.h"
+
+namespace zorvan {
+
+void GamePlay_RCSettings::Fields(JsonFields& field) {
+    field("TIME_TO_SPIN", TIME_TO_SPIN);
+    field("TIME_CHEST_GAME", TIME_CHEST_GAME);
+    field("TIME_WITHOUT_AD", TIME_WITHOUT_AD);
+    field("INITIAL_HINTS_AMOUNT", INITIAL_HINTS_AMOUNT);
+    field("HINT_TIME", HINT_TIME);
+    field("HINT_TUTORIAL_LEVEL", HINT_TUTORIAL_LEVEL);
+    field("HINTS_REWARD", HINTS_REWARD);
+    field("CARD_AMOUNT", CARD_AMOUNT);
+    field("ARCADE_UNLOCK_LEVELS", ARCADE_UNLOCK_LEVELS);
+    field("SPECIAL_LEVELS", SPECIAL_LEVELS);
+    field("TIME_MULTIPLIER", TIME_MULTIPLIER);
+    field("MOVES_MULTIPLIER", MOVES_MULTIPLIER);
+    field("LOSE_EXP", LOSE_EXP);
+    field("EASY_MODE_CHANGE_THEME_LEVELS", EASY_MODE_CHANGE_THEME_LEVELS);
+    field("RATE_LEVELS", RATE_LEVELS);
+}
+
+void Experience_RCSettings::Fields(JsonFields& field) {
+    field("EXP_PER_LEVEL", EXP_PER_LEVEL);
+    field("EXP_TO_NEXT_LEVEL", EXP_TO_NEXT_LEVEL);
+    field("TIER_DIVISIONS", TIER_DIVISIONS);
+}
+
+void Ads_RCSettings::Fields(JsonFields& field) {
+    field("INTERSTITIAL_EVERY_X", INTERSTITIAL_EVERY_X);
+    field("INIT_INTERSTITIAL_LEVEL", INIT_INTERSTITIAL_LEVEL);
+    field("ARCADE_INTERSTITIAL_LEVEL", ARCADE_INTERSTITIAL_LEVEL);
+    field("THRLVL_STATIC_INTERSTITIAL", THRLVL_STATIC_INTERSTITIAL);
+    field("THRLVL_VIDEO_INTERSTITIAL", THRLVL_VIDEO_INTERSTITIAL);
+}
+
+void LevelParameters_RCSettings::Fields(JsonFields& field) {
+    field("LEVEL_PARAMETERS", LEVEL_PARAMETERS);
+    field("EASY_CATEGORIES", EASY_CATEGORIES);
+}
+
+void Arcade_RCSettings::Fields(JsonFields& field) {
+    field("INITIAL_TIME", INITIAL_TIME);
+    field("LEVEL_LOSE_TIME", LEVEL_LOSE_TIME);
+    field("FAIL_LOSE_TIME", FAIL_LOSE_TIME);
+    field("TIME_LEFT_MULTIPLIER", TIME_LEFT_MULTIPLIER);
+    field("CARD_AMOUNT", CARD_AMOUNT);
+    field("MAX_ARCADE_COINS", MAX_ARCADE_COINS);
+    field("ARCADE_COINS_TIME", ARCADE_COINS_TIME);
+    field("ARCADE_COINS_TIME_AMOUNT", ARCADE_COINS_TIME_AMOUNT);
+    field("INITIAL_ARCADE_COINS", INITIAL_ARCADE_COINS);
+    field("ARCADE_COINS_WATCH_AD_AMOUNT", ARCADE_COINS_WATCH_AD_AMOUNT);
+    field("MAX_WATCH_AD_PER_DAY", MAX_WATCH_AD_PER_DAY);
+    field("INFINITE_MODE", INFINITE_MODE);
+}
+
+}  // namespace zorvan
