@@ -13,7 +13,6 @@ namespace zorvan {
 enum class TimeSystemUpdatePeriodEnum { EveryFrame, EverySecond, EveryMinute, EveryHour };
 
 struct TimeSystemSettings {
-
     TimeSystemUpdatePeriodEnum TimerUpdate = TimeSystemUpdatePeriodEnum::EverySecond;
     /// Seconds.
     float OnlineTime_TimeOut = 5;
