@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "BuildSettings.h"
 #include "Engine/Json/JsonFields.h"
 #include "Platform/Device.h"
