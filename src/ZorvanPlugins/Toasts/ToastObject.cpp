@@ -60,20 +60,21 @@ float ToastObject::SidePadding() const {
 std::string ToastObject::BreakByGlyphs(std::string_view text) const {
     const auto usableWidth = static_cast<float>(RealScreenWidth());
     std::string lines;
-    float width = 0;
+    float lineWidth = 0, wordWidth = 0;
     for (const std::string_view glyph : CodePoints(text)) {
         const float advance = MainText->MeasureWidth(glyph);
         lines += glyph;
-        width = glyph == "\n" ? 0 : width + advance;
-        if (width <= usableWidth) continue;
+        lineWidth = glyph == "\n" ? 0 : lineWidth + advance;
+        wordWidth = glyph == "\n" || glyph == " " ? 0 : wordWidth + advance;
+        if (lineWidth <= usableWidth) continue;
 
-        if (const auto gap = lines.find_last_of(" \n"); gap != lines.npos && lines[gap] == ' ') {
-            lines[gap] = '\n';
-            width = 0;
-        } else if (width > advance) {
+        // The word moves to the next line and takes its width along; one that fills a line is cut.
+        if (const auto gap = lines.find_last_of(" \n"); gap != lines.npos) lines[gap] = '\n';
+        if (wordWidth > usableWidth && wordWidth > advance) {
             lines.insert(lines.size() - glyph.size(), "\n");
-            width = advance;
+            wordWidth = advance;
         }
+        lineWidth = wordWidth;
     }
     return lines;
 }
