@@ -15,7 +15,7 @@ using Period = TimeSystemUpdatePeriodEnum;
 
 class TimeSystemTest : public TracedTest {
 protected:
-    TimeSystemTest() { service.Initialize(std::make_shared<TimeSystemSettings>()); }
+    TimeSystemTest() { service.Initialize(settings); }
 
     std::uint32_t StartTimer(float seconds, int mark) {
         return service.StartTimerWithID(seconds, {}, {Nobody, [this, mark] { fired.push_back(mark); }});
@@ -29,6 +29,7 @@ protected:
     }
 
     TimeSystem& service = SceneObject::Create("Loader").Add<TimeSystem>();
+    const std::shared_ptr<TimeSystemSettings> settings = std::make_shared<TimeSystemSettings>();
     std::vector<int> fired;
     std::vector<TimeType> answers;
     DateTime_Online answer;
@@ -122,11 +123,11 @@ TEST_F(TimeSystemTest, OneOnlineAnswerCorrectsTheDeviceClockForTheRun) {
 }
 
 TEST_F(TimeSystemTest, EveryFailedRequestAnswersOnceWithTheDeviceClock) {
-    service.Initialize(std::make_shared<TimeSystemSettings>(TimeSystemSettings{.OnlineTime_TimeOut = 0.5f}));
     using Reply = platform::HttpResponse;
     const LoopbackServer::Reply replies[] = {Reply{.status = 503}, Reply{.status = 200},
                                              Reply{.status = 200, .headers = {{"Date", "teatime"}}}, std::nullopt};
     for (const auto& reply : replies) {
+        if (!reply) settings->OnlineTime_TimeOut = 0.1f;
         const LoopbackServer server(reply);
         platform::device.facts.timeUrl = server.Url();
         AskTime();
