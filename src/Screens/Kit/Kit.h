@@ -11,4 +11,3 @@
 #include "Screens/Kit/Panels.h"
 #include "Screens/Kit/Shapes.h"
 #include "Screens/Kit/Stage.h"
-#include "Screens/Kit/Switches.h"

@@ -14,7 +14,7 @@ Animator& AddSwitchLook(SceneObject& parent, std::string name, Vec2 anchor, Vec2
     SceneObject& root = Group(parent, std::move(name), At(anchor, offset, {200, 120}));
     root.Add<Graphic>().catchesTaps = true;
     Image& track = Rounded(root, "Track", At({}, {170, 88}), theme::Grey.face, 44);
-    SceneObject& knob = Picture(root, "Knob", At({-41, 0}, Square(70)), "Kit/disc").Object();
+    SceneObject& knob = Rounded(root, "Knob", At({-41, 0}, Square(70)), theme::White, 35).Object();
 
     const auto slide = [&](float from, float to, float seconds) {
         return Clip()

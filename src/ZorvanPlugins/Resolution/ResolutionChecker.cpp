@@ -3,6 +3,7 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Layout/Layout.h"
 #include "Platform/Device.h"
+#include "ZorvanPlugins/BasicTools/Trace.h"
 #include "ZorvanPlugins/Events/DeviceEvents.h"
 
 namespace zorvan {
@@ -43,18 +44,24 @@ void ResolutionChecker::LockScreenRotation() {
 
 void ResolutionChecker::Fire() {
     if (i() != this) return;
+    Trace::Log("Cambio de Resolución detectado...");
+    Trace::Log("Lanzando OnScreenResolutionChanged");
     OnScreenResolutionChanged.Raise();
     GEvent_Resolution_ScreenResolutionChanged().FireEvent("ResolutionChecker: Screen Resolution Changed ");
     UpdateScreenMode();
 }
 
 void ResolutionChecker::UpdateScreenMode(bool) {
+    Trace::Log("...comprobando Orientación");
     const Orientation mode = DeviceAutoRotate ? ShapeOfScreen() : defaultOrientation;
-    if (std::exchange(ScreenOrientation, mode) == mode) return;
+    if (std::exchange(ScreenOrientation, mode) == mode) return Trace::Log("No Ocurrió cambio de Orientación");
+    Trace::Log("Se cambio la Orientación");
+    Trace::Log("Lanzando OnScreenModeChanged");
     const std::string change = "Screen Orientation Changed to " + std::string(EnumName(mode));
     GEvent_Resolution_OrientationChanged{.NewOrientation = mode}.FireEvent("ResolutionChecker: " + change);
     OnOrientationChanged.Raise(mode);
     Layout::Update();
+    Trace::Log("Lanzando OnAfterScreenModeChanged");
     GEvent_Resolution_OrientationChanged_After{.NewOrientation = mode}.FireEvent("ResolutionChecker: (after) " +
                                                                                  change);
     OnAfterScreenModeChanged.Raise(mode);

@@ -91,12 +91,8 @@ void TButton::RestoreSpeed() {
 }
 
 void TButton::PlaySound(const std::string& alias, float delay) {
-    if (alias.empty()) return;
-    const auto play = [alias] {
-        if (SoundSystem::i()) SoundSystem::i()->PlayClipAlias(alias);
-    };
-    if (delay < Time::RealDelta()) return play();
-    if (IsLive()) AfterReal(delay, play);
+    if (delay < Time::RealDelta()) return SoundSystem::Play(alias);
+    if (IsLive()) AfterReal(delay, [alias] { SoundSystem::Play(alias); });
 }
 
 void TButton::SetInteractable(bool interactable) {
