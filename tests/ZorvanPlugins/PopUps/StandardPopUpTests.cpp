@@ -68,9 +68,11 @@ TEST_F(StandardPopUpTest, OkTheBackdropAndTheBackKeyCloseIt) {
 }
 
 TEST_F(StandardPopUpTest, AnAnswerCanAskAgainAndAGoneAskerIsNotCalled) {
-    PopUp::ShowPopUp("Default", {Nobody, [this] {
-        PopUp::ShowPopUp("Default", {Nobody, [this](PopUpResponse answer) { answers.push_back(answer); }});
-    }});
+    PopUp::ShowPopUp(
+        "Default",
+        {Nobody, [this] {
+             PopUp::ShowPopUp("Default", {Nobody, [this](PopUpResponse answer) { answers.push_back(answer); }});
+         }});
     for (int round = 0; round < 2; ++round) {
         Step(0.5);
         Tap("ButtonOK");

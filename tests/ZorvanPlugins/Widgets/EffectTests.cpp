@@ -30,7 +30,7 @@ TEST_F(EffectTest, AGradientTurnsAndMirrorsWithVerticesOnItsLine) {
         float angle, offset;
         Vec2 point;
         float red;
-    } cases[] = {{0, 0, {0, 1}, 1},       {0, 0, {1, 0}, 0},       {90, 0, {0, 1}, 0},     {90, 0, {1, 0}, 1},
+    } cases[] = {{0, 0, {0, 1}, 1},       {0, 0, {1, 0}, 0},       {90, 0, {0, 1}, 0},      {90, 0, {1, 0}, 1},
                  {0, 0.5f, {0, 0}, 0.5f}, {0, 0.5f, {0, 0.5f}, 0}, {0, 0.5f, {1, 1}, 0.5f}, {90, 0.25f, {0.25f, 1}, 0}};
     for (const auto& [angle, offset, point, red] : cases) {
         gradient.m_angle = angle;
@@ -71,11 +71,21 @@ TEST_F(EffectTest, LinksSetParametersAtTheirMoments) {
     using Links = StateMachineBehaviour;
     const std::vector<Links::Link> links{
         {.name = "in", .floatVal = 0.5f},
-        {.name = "half", .tipo = Links::Tipos::Int, .evento = Links::Events::OnStateUpdate, .updateTimeTrigger = 0.5f, .intVal = 3},
+        {.name = "half",
+         .tipo = Links::Tipos::Int,
+         .evento = Links::Events::OnStateUpdate,
+         .updateTimeTrigger = 0.5f,
+         .intVal = 3},
         {.name = "out", .tipo = Links::Tipos::Bool, .evento = Links::Events::OnStateExit, .boolVal = true}};
     Animator& animator = screen.Add<Animator>();
-    animator.Layer().State("First", Clip(1), std::make_shared<Links>(links)).State("Last").Go("First", "Last").AfterClip();
-    const auto values = [&] { return std::tuple(animator.GetFloat("in"), animator.GetInteger("half"), animator.GetBool("out")); };
+    animator.Layer()
+        .State("First", Clip(1), std::make_shared<Links>(links))
+        .State("Last")
+        .Go("First", "Last")
+        .AfterClip();
+    const auto values = [&] {
+        return std::tuple(animator.GetFloat("in"), animator.GetInteger("half"), animator.GetBool("out"));
+    };
     Step(0.4);
     EXPECT_EQ(values(), std::tuple(0.5f, 0, false));
     Step(0.2);

@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
-#include "ZorvanPlugins/CloudServices/CloudServices_Template.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Screens/Kit/Kit.h"
 #include "Support/EngineTest.h"
+#include "ZorvanPlugins/CloudServices/CloudServices_Template.h"
 #include "ZorvanPlugins/Widgets/Fades/BlackBlock.h"
 #include "ZorvanPlugins/Widgets/Fades/FadeCanvas.h"
 #include "ZorvanPlugins/Widgets/Fades/FadePopUp.h"
@@ -66,7 +66,8 @@ TEST_F(FadeTest, APanelWithoutAnAnimatorSaysSoAndEndsAtOnce) {
     panel.StartExitAnimation(count);
     EXPECT_EQ(calls, 2);
     Frames(3);
-    EXPECT_EQ(ServiceCalls("crash", "RecordException").at(0)["message"], "Template_Animation_UIPanel: ANIMATOR NOT FOUND");
+    EXPECT_EQ(ServiceCalls("crash", "RecordException").at(0)["message"],
+              "Template_Animation_UIPanel: ANIMATOR NOT FOUND");
 }
 
 TEST_F(FadeTest, TheCoverSwitchesOffWhatItHidesAndItselfWhenItIsClear) {
