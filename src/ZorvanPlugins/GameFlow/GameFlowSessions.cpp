@@ -8,6 +8,17 @@
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 
 namespace zorvan {
+namespace {
+
+/// The two files of whichever record has this name.
+struct FilesNamed : SavedRecord {
+    explicit FilesNamed(std::string name) : name(std::move(name)) {}
+    std::string SAVE_FILE() const override { return name; }
+
+    std::string name;
+};
+
+}  // namespace
 
 void GameFlow_Template::RenewSession() {
     CurrentSession = std::make_shared<LevelSession>(GB_SessionPersists() && !isThisInstanceTest);
@@ -75,19 +86,14 @@ void GameFlow_Template::RemoveLastLevelHistory() {
 }
 
 bool GameFlow_Template::DeleteSavedFile(const std::string& SAVE_FILE) {
-    bool existed = false;
-    // The twin goes first: on its own it would bring back what the main file's absence says is closed.
-    for (const std::string& name : {"temp_" + SAVE_FILE, SAVE_FILE}) {
-        if (!CheckIfSavedFile(name)) continue;
-        existed = true;
-        const Result<> removed = platform::device.files->Remove(platform::device.facts.dataFolder / name);
-        if (!removed) Trace::LogErrorFormat("GF: Cannot delete {0}: {1}", name, removed.Reason());
-    }
+    const FilesNamed files(SAVE_FILE);
+    const bool existed = CheckIfSavedFile(SAVE_FILE) || platform::device.files->Exists(files.TwinPath());
+    files.DeleteFiles();
     return existed;
 }
 
 bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {
-    return platform::device.files->Exists(platform::device.facts.dataFolder / SAVE_FILE);
+    return platform::device.files->Exists(FilesNamed(SAVE_FILE).MainPath());
 }
 
 }  // namespace zorvan

@@ -46,7 +46,7 @@ void GameFlow_Template::LoadProfile() {
         fresh->Currency = currency->GetInitalCurrency_Dictionary();
     fresh->UpdateBD = ForceNewProfile();
     Profile = ForceNewProfile() ? fresh : fresh->Load();
-    Profile->Saveable = true;
+    if (Profile != fresh) Profile->Saveable = true;
     if (VersionCode() != -1 && VersionCode() != Profile->VersionCode) CheckVersion();
     Profile->InitializeArcadeSettings();
     if (!Profile->FirstSave) Profile->Save();
@@ -69,7 +69,7 @@ Routine GameFlow_Template::_StartGame() {
 
 void GameFlow_Template::FinishSplash() {
     if (Profile->NewProfile) {
-        GEvent_GF_NewUser{.lang = Localization::LanguageToString(Localization::SelectedLanguage())}.FireEvent(
+        GEvent_GF_NewUser{.lang = Localization::LanguageShortCodes(Localization::SelectedLanguage()).front()}.FireEvent(
             "GE: New User Registered");
     }
     if (CurrentSession && CurrentSession->IsInProgress()) return ResumeStoredSession();

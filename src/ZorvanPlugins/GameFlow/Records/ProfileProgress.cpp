@@ -10,7 +10,7 @@ namespace {
 
 /// The first of those that finished last, or null.
 const LevelProfile* LatestOf(const std::vector<const LevelProfile*>& entries) {
-    const auto finished = [](const LevelProfile* entry) { return entry->LevelFinished.ToBinary(); };
+    const auto finished = [](const LevelProfile* entry) { return entry->LevelFinished; };
     return entries.empty() ? nullptr : *std::ranges::max_element(entries, {}, finished);
 }
 
