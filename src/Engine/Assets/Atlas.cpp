@@ -1,6 +1,7 @@
 #include "Engine/Assets/Atlas.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
@@ -10,13 +11,12 @@
 namespace zorvan {
 namespace {
 
-/// A little over a half: slight stretching looks better than skipping pixels.
-constexpr float HalfSizeUpTo = 0.55f;
+constexpr int LargestAtlasSide = 4096;
 
 struct AtlasIndex {
     struct Entry {
         std::string name;
-        float x = 0, y = 0, width = 0, height = 0, border = 0;
+        int x = 0, y = 0, width = 0, height = 0, border = 0;
 
         void Fields(JsonFields& field) {
             field("name", name);
@@ -26,20 +26,19 @@ struct AtlasIndex {
             field("height", height);
             field("border", border);
         }
+        void OnAfterDeserialize() const {
+            const bool inRange = std::min({x, y}) >= 0 && std::min(width, height) >= 2 && std::max({x, y, width, height}) <= LargestAtlasSide;
+            if (!inRange) throw std::out_of_range("\"" + name + "\" is not within the atlas");
+        }
     };
 
-    int width = 0, height = 0;
     std::vector<Entry> sprites;
 
-    void Fields(JsonFields& field) {
-        field("width", width);
-        field("height", height);
-        field("sprites", sprites);
-    }
+    void Fields(JsonFields& field) { field("sprites", sprites); }
 };
 
 struct KnownAtlas {
-    std::shared_ptr<Atlas> texture;
+    std::shared_ptr<Atlas> atlas;
     std::vector<Sprite> sprites;
 };
 
@@ -50,23 +49,24 @@ KnownAtlas ReadAtlas(const std::string& name) {
     const Result<std::string> text = Assets::Read(path);
     if (!text) return {};
     const Result<AtlasIndex> index = FromJson<AtlasIndex>(*text);
-    if (!index || index->width <= 0 || index->height <= 0) {
-        Log::Error(fmt::format("Cannot load {}: {}", path, index ? "it has no size" : index.Reason()));
+    if (!index) {
+        Log::Error(fmt::format("Cannot load {}: {}", path, index.Reason()));
         return {};
     }
-    KnownAtlas atlas{std::make_shared<Atlas>(name, index->width, index->height)};
+    KnownAtlas known{std::make_shared<Atlas>(name)};
     for (const auto& [sprite, x, y, width, height, border] : index->sprites) {
-        atlas.sprites.emplace_back(atlas.texture, Box{{x, y}, {x + width, y + height}}, name + "/" + sprite, border);
+        const auto texture = std::make_shared<AtlasTexture>(known.atlas, platform::PixelBox{x, y, width, height});
+        known.sprites.emplace_back(texture, Box{{}, Vec2(width, height)}, name + "/" + sprite, border);
     }
-    return atlas;
+    return known;
 }
 
-std::unique_ptr<platform::GpuTexture> LoadPixels(const std::string& path) {
+platform::Bitmap LoadPixels(const std::string& path) {
     const Result<std::string> bytes = Assets::Read(path);
-    const Result<platform::Bitmap> bitmap = bytes ? platform::DecodeImage(*bytes) : Failure{bytes.Reason()};
-    if (bitmap) return Upload(*bitmap);
+    Result<platform::Bitmap> bitmap = bytes ? platform::DecodeImage(*bytes, LargestAtlasSide) : Failure{bytes.Reason()};
+    if (bitmap) return std::move(*bitmap);
     Log::Error(fmt::format("Cannot load {}: {}", path, bitmap.Reason()));
-    return nullptr;
+    return {};
 }
 
 }  // namespace
@@ -78,21 +78,19 @@ const std::vector<Sprite>& Atlas::SpritesOf(std::string_view name) {
 }
 
 void Atlas::DropPixels(double idleSeconds) {
-    for (const auto& [name, atlas] : knownAtlases) {
-        if (!atlas.texture) continue;
-        for (Pixels& pixels : atlas.texture->sizes_) {
-            if (pixels.texture && Time::Real() - pixels.lastDrawn >= idleSeconds) pixels = {};
-        }
+    for (const auto& [name, known] : knownAtlases) {
+        if (known.atlas && Time::Real() - known.atlas->lastUse_ >= idleSeconds) known.atlas->sizes_ = {};
     }
 }
 
-platform::GpuTexture* Atlas::ForDrawing(float magnification) {
-    const bool half = magnification <= HalfSizeUpTo;
-    Pixels& pixels = sizes_[half];
-    if (!std::exchange(pixels.requested, true))
-        pixels.texture = LoadPixels("Atlases/" + name_ + (half ? ".half.png" : ".png"));
-    pixels.lastDrawn = Time::Real();
-    return pixels.texture.get();
+const platform::Bitmap& Atlas::Pixels(bool halfSize) {
+    std::optional<platform::Bitmap>& pixels = sizes_[halfSize];
+    if (!pixels) pixels = LoadPixels("Atlases/" + name_ + (halfSize ? ".half.png" : ".png"));
+    return *pixels;
+}
+
+void Atlas::NoteUse() {
+    lastUse_ = Time::Real();
 }
 
 }  // namespace zorvan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,32 +11,48 @@
 
 namespace zorvan {
 
-/// A baked sheet of sprites. Its pixels come in two sizes, each on the graphics device only while it is in use.
-class Atlas : public Texture {
+/// A baked set of sprites. Its pixels come in two sizes, each loaded when it is first needed.
+class Atlas {
 public:
-    Atlas(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
+    explicit Atlas(std::string name) : name_(std::move(name)) {}
 
     /// None for an atlas that is missing or malformed.
     static const std::vector<Sprite>& SpritesOf(std::string_view name);
-    /// Frees the pixels that have not been drawn for this long.
+    /// Frees the pixels of the atlases that have not been drawn from for this long.
     static void DropPixels(double idleSeconds);
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    platform::GpuTexture* ForDrawing(float magnification) override;
+    /// Empty when they cannot be loaded.
+    const platform::Bitmap& Pixels(bool halfSize);
+    void NoteUse();
 
 private:
-    struct Pixels {
-        /// Null also after a load that failed, which is not tried again.
-        std::unique_ptr<platform::GpuTexture> texture;
-        bool requested = false;
-        double lastDrawn = 0;
+    std::string name_;
+    std::array<std::optional<platform::Bitmap>, 2> sizes_;
+    double lastUse_ = 0;
+};
+
+/// The pixels of one sprite of an atlas. They go to the `SpriteSheet` at about the size they are drawn at, which keeps
+/// small ones smooth.
+class AtlasTexture : public Texture {
+public:
+    AtlasTexture(std::shared_ptr<Atlas> atlas, platform::PixelBox area) : atlas_(std::move(atlas)), area_(area) {}
+
+    int Width() const override { return area_.width; }
+    int Height() const override { return area_.height; }
+    TextureView ForDrawing(float magnification) override;
+
+private:
+    struct Copy {
+        TextureView view;
+        unsigned generation = 0;
     };
 
-    std::string name_;
-    int width_, height_;
-    /// At full and at half size.
-    std::array<Pixels, 2> sizes_;
+    TextureView CopyToSheet(int halvings) const;
+
+    std::shared_ptr<Atlas> atlas_;
+    platform::PixelBox area_;
+    /// By the number of times they were halved.
+    std::array<Copy, 7> copies_;
 };
 
 }  // namespace zorvan

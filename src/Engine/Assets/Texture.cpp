@@ -24,15 +24,12 @@ void MemoryTexture::Write(int x, int y, const platform::Bitmap& bitmap) {
     Changes::Look();
 }
 
-platform::GpuTexture* MemoryTexture::ForDrawing(float) {
-    if (!uploaded_) uploaded_ = Upload(bitmap_);
-    return uploaded_.get();
-}
-
-std::unique_ptr<platform::GpuTexture> Upload(const platform::Bitmap& bitmap) {
-    auto texture = platform::device.graphics->CreateTexture(bitmap.width, bitmap.height);
-    texture->Write(0, 0, bitmap);
-    return texture;
+TextureView MemoryTexture::ForDrawing(float) {
+    if (!uploaded_) {
+        uploaded_ = platform::device.graphics->CreateTexture(Width(), Height());
+        uploaded_->Write(0, 0, bitmap_);
+    }
+    return {uploaded_.get()};
 }
 
 }  // namespace zorvan

@@ -2,9 +2,17 @@
 
 #include <memory>
 
+#include "Engine/Core/Math.h"
 #include "Platform/Graphics.h"
 
 namespace zorvan {
+
+/// Where a texture is on the graphics device.
+struct TextureView {
+    platform::GpuTexture* pixels = nullptr;
+    /// The part of `pixels` that the texture's coordinates span.
+    Box window{{0, 0}, {1, 1}};
+};
 
 /// Pixels that sprites are cut from. Nothing reaches the graphics device before it is first drawn.
 class Texture {
@@ -14,8 +22,8 @@ public:
     /// In pixels at full size.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    /// What to draw with when a pixel of the texture covers `magnification` pixels of the screen; null for nothing.
-    virtual platform::GpuTexture* ForDrawing(float magnification) = 0;
+    /// What to draw with when a pixel of the texture covers `magnification` pixels of the screen; or no pixels.
+    virtual TextureView ForDrawing(float magnification) = 0;
 };
 
 /// A texture that is filled at run time.
@@ -29,14 +37,11 @@ public:
 
     int Width() const override { return bitmap_.width; }
     int Height() const override { return bitmap_.height; }
-    platform::GpuTexture* ForDrawing(float magnification) override;
+    TextureView ForDrawing(float magnification) override;
 
 private:
     platform::Bitmap bitmap_;
     std::unique_ptr<platform::GpuTexture> uploaded_;
 };
-
-/// A copy of `bitmap` on the graphics device.
-std::unique_ptr<platform::GpuTexture> Upload(const platform::Bitmap& bitmap);
 
 }  // namespace zorvan

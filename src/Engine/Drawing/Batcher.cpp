@@ -27,10 +27,10 @@ void Batcher::Begin(Vec2 screenSize) {
     count_ = 0;
 }
 
-void Batcher::Add(const Mesh& mesh, const Affine& toScreen, float alpha, platform::GpuTexture* texture,
+void Batcher::Add(const Mesh& mesh, const Affine& toScreen, float alpha, const TextureView& texture,
                   const Box& clip) {
     const Footprint footprint = FootprintOf(toScreen.Bounds(mesh.bounds).Within(clip));
-    Batch& batch = BatchFor(texture, clip, footprint);
+    Batch& batch = BatchFor(texture.pixels, clip, footprint);
     for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) batch.covered[row] |= footprint.columns;
 
     const int firstVertex = static_cast<int>(batch.vertices.size());
@@ -44,8 +44,8 @@ void Batcher::Add(const Mesh& mesh, const Affine& toScreen, float alpha, platfor
             color = Premultiplied(vertex.color.WithAlpha(vertex.color.a * alpha), vertex.glow);
             converted = &vertex;
         }
-        const Vec2 pixel = toScreen(vertex.position);
-        batch.vertices.push_back({pixel.x, screenSize_.y - pixel.y, color, vertex.uv.x, vertex.uv.y});
+        const Vec2 pixel = toScreen(vertex.position), uv = texture.window.At(vertex.uv);
+        batch.vertices.push_back({pixel.x, screenSize_.y - pixel.y, color, uv.x, uv.y});
     }
 }
 

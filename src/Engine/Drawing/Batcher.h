@@ -4,6 +4,7 @@
 #include <bitset>
 #include <vector>
 
+#include "Engine/Assets/Texture.h"
 #include "Engine/Drawing/Mesh.h"
 #include "Platform/Graphics.h"
 
@@ -15,7 +16,7 @@ class Batcher {
 public:
     void Begin(Vec2 screenSize);
     /// `toScreen` and `clip` are in pixels from the bottom left.
-    void Add(const Mesh& mesh, const Affine& toScreen, float alpha, platform::GpuTexture* texture, const Box& clip);
+    void Add(const Mesh& mesh, const Affine& toScreen, float alpha, const TextureView& texture, const Box& clip);
     void Submit(platform::Graphics& graphics) const;
 
 private:

@@ -29,8 +29,8 @@ void Painter::Add(const Placement& placement, bool isCapture) {
     const Mesh& mesh = graphic.MeshFor(placement.box);
     if (mesh.indices.empty()) return;
     Texture* texture = graphic.GetTexture();
-    platform::GpuTexture* pixels = texture ? texture->ForDrawing(magnification) : nullptr;
-    if (pixels || !texture) batcher_.Add(mesh, pose.toScreen, placement.alpha, pixels, placement.clip);
+    const TextureView view = texture ? texture->ForDrawing(magnification) : TextureView{};
+    if (view.pixels || !texture) batcher_.Add(mesh, pose.toScreen, placement.alpha, view, placement.clip);
 }
 
 }  // namespace zorvan

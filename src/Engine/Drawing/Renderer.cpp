@@ -1,6 +1,7 @@
 #include "Engine/Drawing/Renderer.h"
 
 #include "Engine/Assets/Atlas.h"
+#include "Engine/Assets/SpriteSheet.h"
 #include "Engine/Drawing/Painter.h"
 #include "Engine/Lettering/TextPicture.h"
 #include "Engine/Scene/Changes.h"
@@ -16,6 +17,7 @@ constexpr std::size_t SpareTextBytes = 16 << 20;
 Painter painter;
 
 void PaintScreen(bool isCapture) {
+    SpriteSheet::BeginPicture();
     painter.Paint(*platform::device.graphics, Renderer::background, isCapture);
     Atlas::DropPixels(AtlasIdleSeconds);
     TextPicture::Trim(SpareTextBytes);
@@ -36,6 +38,7 @@ platform::Bitmap Renderer::Capture() {
 
 void Renderer::ReleaseTextures() {
     Atlas::DropPixels(0);
+    SpriteSheet::Release();
     TextPicture::ReleaseAll();
     Changes::Look();
 }

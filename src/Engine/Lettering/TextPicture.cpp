@@ -66,9 +66,9 @@ void TextPicture::AddTo(Mesh& mesh, Vec2 corner, Color color, Color outlineColor
     AddLayer(mesh, letters_, corner, color);
 }
 
-platform::GpuTexture* TextPicture::ForDrawing(float) {
+TextureView TextPicture::ForDrawing(float) {
     lastDrawn_ = screenPicture;
-    return pixels_.get();
+    return {pixels_.get()};
 }
 
 void TextPicture::AddLayer(Mesh& mesh, const Layer& layer, Vec2 corner, Color color) const {

@@ -34,7 +34,7 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    platform::GpuTexture* ForDrawing(float magnification) override;
+    TextureView ForDrawing(float magnification) override;
 
 private:
     /// The pixels of the letters or of the outline, and the margin around the paragraph in them.

@@ -78,6 +78,10 @@ Affine Particles::ToCanvas() const {
     return (canvas ? canvas->Outermost().GetRect().ToWorld().Inverse() : Affine{}) * GetRect().ToWorld();
 }
 
+float Particles::PrepareToDraw(Pose& pose) {
+    return style.sprite ? pose.canvasScale * style.size.max / style.sprite.Size().x : 1;
+}
+
 void Particles::BuildMesh(Mesh& mesh, const Box&) {
     const Affine toLocal = ToCanvas().Inverse();
     const Box uv = style.sprite ? style.sprite.Uv() : Box{};

@@ -51,6 +51,7 @@ public:
 protected:
     void BuildMesh(Mesh& mesh, const Box& box) override;
     Texture* GetTexture() const override { return style.sprite.GetTexture(); }
+    float PrepareToDraw(Pose& pose) override;
 
 private:
     /// In the space of the outermost canvas.

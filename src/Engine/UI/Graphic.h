@@ -84,7 +84,8 @@ protected:
     void Invalidate();
 };
 
-/// Draws copies of an image around and behind it. Texts have outlines of their own.
+/// Draws tinted copies of an image around and behind it, so only a white image can have a light outline.
+/// Texts have outlines of their own.
 class Outline : public MeshEffect {
 public:
     explicit Outline(Color color = Color::Black(), float width = 1) : color_(color), width_(width) {}

@@ -3,6 +3,9 @@
 namespace zorvan {
 namespace {
 
+/// In pixels. Below this, a dot whose edge cuts through pixels looks flattened on that side.
+constexpr float SmallPicture = 32;
+
 /// Stretches `toScreen`, which is upright, by the little that puts the edges of `box` between pixels.
 void SnapEdges(Affine& toScreen, const Box& box) {
     const auto snap = [](float& scale, float& origin, float min, float max) {
@@ -55,6 +58,7 @@ float Image::PrepareToDraw(Pose& pose) {
     // Plain pictures bring their own soft edges.
     if (sprite_ && sprite_.Border() <= 0) {
         if (std::exchange(feather_, 0) > 0) DiscardMesh();
+        if (box.Height() * scale < SmallPicture && pose.IsUpright()) SnapEdges(pose.toScreen, box);
         return scale * std::max(box.Width() / sprite_.Size().x, box.Height() / sprite_.Size().y);
     }
     const bool upright = pose.IsUpright();

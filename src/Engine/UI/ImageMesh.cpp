@@ -6,7 +6,7 @@ namespace zorvan {
 namespace {
 
 constexpr float ShineSlantDegrees = -25;
-constexpr float ShineStrength = 0.7f;
+constexpr float ShineStrength = 0.6f;
 
 /// The lines between the slices of a picture, along one axis.
 struct SliceLines {
@@ -92,6 +92,8 @@ void Image::AddShine(Mesh& mesh, const Box& box) const {
         vertex.glow = 1;
     }
     mesh.Append(band);
+    // A picture in colours of its own gives back less light than a white one that is tinted.
+    if (GetColor().WithAlpha(1) == Color::White()) mesh.Append(band);
 }
 
 }  // namespace zorvan

@@ -27,6 +27,7 @@ private:
     void MeasureLines(ParagraphMetrics& metrics) const;
     void MeasureCharacters(ParagraphMetrics& metrics) const;
     float Overhang() const;
+    float Baseline(const Cursor& cursor) const;
     void PaintRuns(cairo_t* canvas, float spread) const;
 
     std::string text_;

@@ -9,15 +9,34 @@ namespace {
 
 /// In sizes, on each side of a stem.
 constexpr float ComfortaaThickening = 0.018f;
+/// In sizes: the middle of capitals and of ideographs, above the baseline.
+constexpr float OpticalMiddle = 0.37f;
+/// In sizes: how far `Baseline` may lie from where the fonts would have it.
+constexpr float MostBaselineShift = 0.15f;
 constexpr float MaxPictureSide = 4096;
+
+using Face = Owned<PangoFontDescription, pango_font_description_free>;
+
+float SizeOf(const Face& face) {
+    return static_cast<float>(pango_font_description_get_size(face.get())) / PANGO_SCALE;
+}
 
 /// Comfortaa's bold is light beside the bold of the other scripts.
 float ThickeningOf(PangoFont* font) {
-    const Owned<PangoFontDescription, pango_font_description_free> face(pango_font_describe_with_absolute_size(font));
+    const Face face(pango_font_describe_with_absolute_size(font));
     const char* family = pango_font_description_get_family(face.get());
     if (!family || std::string_view(family) != "Comfortaa") return 0;
     if (pango_font_description_get_weight(face.get()) < PANGO_WEIGHT_BOLD) return 0;
-    return ComfortaaThickening * pango_font_description_get_size(face.get()) / PANGO_SCALE;
+    return ComfortaaThickening * SizeOf(face);
+}
+
+float LargestSizeIn(const PangoLayoutLine& line) {
+    float largest = 0;
+    for (const GSList* run = line.runs; run; run = run->next) {
+        PangoFont* font = static_cast<const PangoLayoutRun*>(run->data)->item->analysis.font;
+        if (font) largest = std::max(largest, SizeOf(Face(pango_font_describe_with_absolute_size(font))));
+    }
+    return largest;
 }
 
 Bitmap WhiteThrough(cairo_surface_t* mask) {
@@ -58,7 +77,15 @@ float SetParagraph::Overhang() const {
     const int reach = std::max({0, box_.x - ink_.x, box_.y - ink_.y, ink_.x + ink_.width - box_.x - box_.width,
                                 ink_.y + ink_.height - box_.y - box_.height});
     const int size = pango_font_description_get_size(pango_layout_get_font_description(layout_.get()));
-    return Units(reach) + 2 * ComfortaaThickening * Units(size);
+    return Units(reach) + (2 * ComfortaaThickening + MostBaselineShift) * Units(size);
+}
+
+/// By their own metrics, some fonts sit high in a line and others low; this centres them all alike.
+float SetParagraph::Baseline(const Cursor& cursor) const {
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(cursor.get(), nullptr, &line);
+    const float size = LargestSizeIn(*pango_layout_iter_get_line_readonly(cursor.get()));
+    return Units(line.y + line.height / 2 - box_.y) + OpticalMiddle * size;
 }
 
 void SetParagraph::PaintRuns(cairo_t* canvas, float spread) const {
@@ -68,7 +95,7 @@ void SetParagraph::PaintRuns(cairo_t* canvas, float spread) const {
         if (!run || !run->item->analysis.font) continue;
         PangoRectangle place;
         pango_layout_iter_get_run_extents(cursor.get(), nullptr, &place);
-        cairo_move_to(canvas, Units(place.x - box_.x), Units(pango_layout_iter_get_baseline(cursor.get()) - box_.y));
+        cairo_move_to(canvas, Units(place.x - box_.x), Baseline(cursor));
         pango_cairo_glyph_string_path(canvas, run->item->analysis.font, run->glyphs);
         if (const float growth = spread + ThickeningOf(run->item->analysis.font); growth > 0) {
             cairo_set_line_width(canvas, 2 * growth);
