@@ -21,8 +21,12 @@ thread_local std::size_t allocations = 0;
     if (void* memory = std::malloc(size)) return memory;
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace zorvan {
 namespace {
@@ -45,7 +49,12 @@ void BuildCard(SceneObject& card, Sprite picture, float side, bool moving) {
     if (!moving) return;
     const float period = 0.8f + card.SiblingIndex() % 7 * 0.1f;
     const auto swing = [period](float from, float to) { return Curve{{0, from}, {period / 2, to}, {period, from}}; };
-    card.Add<Animator>().Layer().State("Flip", Clip().Loop().ScaleX(card, swing(1, 0.1f)).ScaleY(card, swing(1, 1.05f)).Rotation(card, swing(-3, 3)).Alpha(glow, swing(0.2f, 1)));
+    card.Add<Animator>().Layer().State("Flip", Clip()
+                                                   .Loop()
+                                                   .ScaleX(card, swing(1, 0.1f))
+                                                   .ScaleY(card, swing(1, 1.05f))
+                                                   .Rotation(card, swing(-3, 3))
+                                                   .Alpha(glow, swing(0.2f, 1)));
 }
 
 void BuildBoard(int cards, bool moving) {
@@ -58,7 +67,8 @@ void BuildBoard(int cards, bool moving) {
     grid.cellSize = {side, side};
     grid.spacing = {pitch - side, pitch - side};
     const std::vector<Sprite> pictures = Sprite::AllOf("ANIMALS");
-    for (int card = 0; card < cards; ++card) BuildCard(board.AddChild("Card"), pictures[card % pictures.size()], side, moving);
+    for (int card = 0; card < cards; ++card)
+        BuildCard(board.AddChild("Card"), pictures[card % pictures.size()], side, moving);
 
     for (int index = 0; index < 12; ++index) {
         SceneObject& label = canvas.AddChild("Label");
@@ -83,7 +93,9 @@ void BoardFrame(benchmark::State& state, bool moving) {
         mostDrawCalls = std::max(mostDrawCalls, graphics.drawCalls);
     }
     const benchmark::Counter allocated(allocations - allocationsBefore, benchmark::Counter::kAvgIterations);
-    state.counters = {{"allocations", allocated}, {"mostDrawCalls", mostDrawCalls}, {"pictures", {static_cast<double>(graphics.pictures), benchmark::Counter::kAvgIterations}}};
+    state.counters = {{"allocations", allocated},
+                      {"mostDrawCalls", mostDrawCalls},
+                      {"pictures", {static_cast<double>(graphics.pictures), benchmark::Counter::kAvgIterations}}};
 }
 
 BENCHMARK_CAPTURE(BoardFrame, Moving, true)->Arg(48)->Arg(96)->Arg(192)->Unit(benchmark::kMicrosecond);

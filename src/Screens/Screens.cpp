@@ -1,9 +1,11 @@
 #include "Screens/Screens.h"
 
+#include "Engine/Drawing/Renderer.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/Template.h"
 #include "Screens/Developer/AdsTestScene.h"
 #include "Screens/Effects/FlyingCoins.h"
+#include "Screens/Kit/Theme.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
@@ -13,6 +15,7 @@
 namespace zorvan {
 
 void RegisterScreens() {
+    Renderer::background = theme::Ink;
     Scenes::Register("Splash", BuildSplash);
     Template::Register("PopUpPrefabs/PopUpPool", BuildPopUpPool);
     Template::Register("PopUpPrefabs/PopUpObject", BuildStandardPopUp);

@@ -26,7 +26,8 @@ public:
         return std::make_unique<Counted>(pixels_, width * height);
     }
     void Begin(int, int, platform::Rgba) override { drawCalls = 0; }
-    void Draw(platform::GpuTexture*, std::span<const platform::DrawVertex>, std::span<const int>, platform::PixelBox) override {
+    void Draw(platform::GpuTexture*, std::span<const platform::DrawVertex>, std::span<const int>,
+              platform::PixelBox) override {
         ++drawCalls;
     }
     platform::Bitmap ReadPixels() override { return {}; }

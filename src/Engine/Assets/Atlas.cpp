@@ -27,7 +27,8 @@ struct AtlasIndex {
             field("border", border);
         }
         void OnAfterDeserialize() const {
-            const bool inRange = std::min({x, y}) >= 0 && std::min(width, height) >= 2 && std::max({x, y, width, height}) <= LargestAtlasSide;
+            const bool inRange = std::min({x, y}) >= 0 && std::min(width, height) >= 2 &&
+                                 std::max({x, y, width, height}) <= LargestAtlasSide;
             if (!inRange) throw std::out_of_range("\"" + name + "\" is not within the atlas");
         }
     };

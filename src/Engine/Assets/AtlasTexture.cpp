@@ -6,7 +6,7 @@ namespace zorvan {
 namespace {
 /// A little over a half: slight stretching looks better than skipping pixels.
 constexpr float HalveUpTo = 0.55f;
-}
+}  // namespace
 
 TextureView AtlasTexture::ForDrawing(float magnification) {
     int halvings = 0;
@@ -21,7 +21,8 @@ TextureView AtlasTexture::CopyToSheet(int halvings) const {
     const int divisor = halvings > 0 ? 2 : 1;
     const platform::Bitmap& pixels = atlas_->Pixels(halvings > 0);
     if (pixels.pixels.empty()) return {};
-    platform::Bitmap sprite = Cropped(pixels, {area_.x / divisor, area_.y / divisor, area_.width / divisor, area_.height / divisor});
+    platform::Bitmap sprite =
+        Cropped(pixels, {area_.x / divisor, area_.y / divisor, area_.width / divisor, area_.height / divisor});
     for (int done = 1; done < halvings; ++done) sprite = Halved(sprite);
     return SpriteSheet::Add(sprite);
 }

@@ -37,7 +37,9 @@ Bitmap Halved(const Bitmap& bitmap) {
     return Painted(width, height, [&](int x, int y) {
         const Vec2 source{(x + 0.5f) * bitmap.width / width - 0.5f, (y + 0.5f) * bitmap.height / height - 0.5f};
         const int left = static_cast<int>(source.x), top = static_cast<int>(source.y);
-        const auto across = [&](int row) { return Mixed(NearestPixel(bitmap, left, row), NearestPixel(bitmap, left + 1, row), source.x - left); };
+        const auto across = [&](int row) {
+            return Mixed(NearestPixel(bitmap, left, row), NearestPixel(bitmap, left + 1, row), source.x - left);
+        };
         return Mixed(across(top), across(top + 1), source.y - top);
     });
 }

@@ -27,8 +27,7 @@ void Batcher::Begin(Vec2 screenSize) {
     count_ = 0;
 }
 
-void Batcher::Add(const Mesh& mesh, const Affine& toScreen, float alpha, const TextureView& texture,
-                  const Box& clip) {
+void Batcher::Add(const Mesh& mesh, const Affine& toScreen, float alpha, const TextureView& texture, const Box& clip) {
     const Footprint footprint = FootprintOf(toScreen.Bounds(mesh.bounds).Within(clip));
     Batch& batch = BatchFor(texture.pixels, clip, footprint);
     for (int row = footprint.firstRow; row <= footprint.lastRow; ++row) batch.covered[row] |= footprint.columns;

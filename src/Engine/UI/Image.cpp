@@ -7,9 +7,13 @@ namespace {
 constexpr float SmallPicture = 32;
 
 /// Stretches `toScreen`, which is upright, by the little that puts the edges of `box` between pixels.
-void SnapEdges(Affine& toScreen, const Box& box) {
-    const auto snap = [](float& scale, float& origin, float min, float max) {
-        const float from = std::nearbyint(origin + scale * min), to = std::nearbyint(origin + scale * max);
+/// Rounding each edge by itself keeps neighbours flush; `keepShape` rounds the size instead, so that a dot stays round.
+void SnapEdges(Affine& toScreen, const Box& box, bool keepShape) {
+    // Edges often lie in the very middle of a pixel, where rounding errors must not decide.
+    const auto whole = [](float pixels) { return std::floor(pixels + 0.51f); };
+    const auto snap = [&](float& scale, float& origin, float min, float max) {
+        const float from = whole(origin + scale * min);
+        const float to = keepShape ? from + whole(scale * (max - min)) : whole(origin + scale * max);
         if (from == to) return;
         scale = (to - from) / (max - min);
         origin = from - scale * min;
@@ -58,14 +62,14 @@ float Image::PrepareToDraw(Pose& pose) {
     // Plain pictures bring their own soft edges.
     if (sprite_ && sprite_.Border() <= 0) {
         if (std::exchange(feather_, 0) > 0) DiscardMesh();
-        if (box.Height() * scale < SmallPicture && pose.IsUpright()) SnapEdges(pose.toScreen, box);
+        if (box.Height() * scale < SmallPicture && pose.IsUpright()) SnapEdges(pose.toScreen, box, true);
         return scale * std::max(box.Width() / sprite_.Size().x, box.Height() / sprite_.Size().y);
     }
     const bool upright = pose.IsUpright();
     // About a pixel, in steps, so that a change of scale seldom costs a new mesh.
     const float feather = upright ? 0 : std::ldexp(1.0f, -std::ilogb(scale * 1.2f));
     if (std::exchange(feather_, feather) != feather) DiscardMesh();
-    if (upright) SnapEdges(pose.toScreen, box);
+    if (upright) SnapEdges(pose.toScreen, box, false);
     return sprite_ ? scale * BorderIn(box.Size()) / sprite_.Border() : 1;
 }
 

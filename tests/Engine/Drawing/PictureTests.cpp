@@ -58,10 +58,10 @@ TEST_F(Pictures, ShowTheFilledPartOfAnImage) {
         Vec2 filled, empty;
     };
     Image& image = Place(root).Add<Image>("Kit/round-8", PureRed);
-    for (const auto& [method, amount, filled, empty] : {Case{FillMethod::Horizontal, 0.25f, {-60, 0}, {-40, 0}},
-                                                        Case{FillMethod::Vertical, 0.75f, {0, 40}, {0, 60}},
-                                                        Case{FillMethod::Radial, 0.125f, {30, 60}, {60, 30}},
-                                                        Case{FillMethod::Radial, 0.875f, {-60, 30}, {-30, 60}}}) {
+    for (const auto& [method, amount, filled, empty] :
+         {Case{FillMethod::Horizontal, 0.25f, {-60, 0}, {-40, 0}}, Case{FillMethod::Vertical, 0.75f, {0, 40}, {0, 60}},
+          Case{FillMethod::Radial, 0.125f, {30, 60}, {60, 30}},
+          Case{FillMethod::Radial, 0.875f, {-60, 30}, {-30, 60}}}) {
         image.SetFillMethod(method);
         image.SetFillAmount(amount);
         EXPECT_EQ(ColorAt(filled), RedPixel) << amount;
@@ -144,7 +144,8 @@ TEST_F(Pictures, DoWithoutSpritesThatAreMissingOrBroken) {
     Place(root, {}, {100, 100}).Add<Image>("Icons/coin");
     EXPECT_EQ(ColorAt({}), BlackPixel);
     EXPECT_EQ(ColorAt({}), BlackPixel);
-    EXPECT_THAT(LoggedErrors(), testing::ElementsAre(testing::HasSubstr("Kit/nothing"), testing::HasSubstr("Icons.half.png")));
+    EXPECT_THAT(LoggedErrors(),
+                testing::ElementsAre(testing::HasSubstr("Kit/nothing"), testing::HasSubstr("Icons.half.png")));
 }
 
 TEST_F(Pictures, HaveCanvasesThatCoverTheScreenWhereverTheyAre) {
