@@ -75,8 +75,10 @@ struct Task<T>::promise_type {
     Handle<const Tracked> owner;
 
     promise_type() = default;
-    template <std::derived_from<Tracked> Owner>
-    promise_type(const Owner& self, const auto&...) : owner(self) {}
+    // For the object of a member coroutine g++ 12 deduces a reference, and it converts that to no base class.
+    template <class Owner>
+        requires std::derived_from<std::remove_cvref_t<Owner>, Tracked>
+    promise_type(const Owner& self, const auto&...) : owner(&self) {}
 
     Task get_return_object() { return task; }
     std::suspend_never initial_suspend() { return {}; }

@@ -51,6 +51,8 @@ void SceneObject::Build(const Builder& build) {
 void SceneObject::Destroy() {
     if (std::exchange(doomed_, true)) return;
     UpdateActivity();
+    // Also those that run on components that were not live.
+    for (Component* component : GetAllBelow<Component>(true)) component->StopRoutines();
     if (parent_) destroyedObjects.push_back(TakeOut(std::exchange(parent_, nullptr)->children_, this));
 }
 
