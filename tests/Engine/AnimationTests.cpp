@@ -96,10 +96,9 @@ TEST_F(Animators, RingsOfTransitionsAndEventsDoNotHangAFrame) {
 }
 
 TEST_F(Animators, AnEventThatLeavesItsClipCancelsTheRest) {
-    const std::function<void(Animator&)> ways[]{[](Animator& it) { it.Play("other"); },
-                                                [](Animator& it) { it.Object().SetActive(false); },
-                                                [](Animator& it) { it.Destroy(); },
-                                                [](Animator& it) { it.Object().Destroy(); }};
+    const std::function<void(Animator&)> ways[]{
+        [](Animator& it) { it.Play("other"); }, [](Animator& it) { it.Object().SetActive(false); },
+        [](Animator& it) { it.Destroy(); }, [](Animator& it) { it.Object().Destroy(); }};
     for (const auto& leave : ways) {
         auto& it = SceneObject::Create("leaving").Add<Animator>();
         const Clip clip = Clip().At(0, diary.Writes("before")).At(0, {&it, [&] { leave(it); }});

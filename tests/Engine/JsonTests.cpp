@@ -55,9 +55,19 @@ TEST(JsonRecords, RefuseHostileText) {
     std::string deep;
     for (int i = 0; i < 50'000; ++i) deep = std::move(deep) + R"({"below":[)";
     for (int i = 0; i < 50'000; ++i) deep += "]}";
-    const std::string texts[]{"", "[]", "null", R"({"name":"cut)", R"({"name":5})", R"({"small":"5"})",
-                              R"({"suit":"Cups"})", R"({"below":{}})", R"({"below":[null]})", R"({"ratio":1e999})",
-                              "{\"name\":\"\xff\"}", "{} {}", deep};
+    const std::string texts[]{"",
+                              "[]",
+                              "null",
+                              R"({"name":"cut)",
+                              R"({"name":5})",
+                              R"({"small":"5"})",
+                              R"({"suit":"Cups"})",
+                              R"({"below":{}})",
+                              R"({"below":[null]})",
+                              R"({"ratio":1e999})",
+                              "{\"name\":\"\xff\"}",
+                              "{} {}",
+                              deep};
     for (const std::string& text : texts) EXPECT_FALSE(FromJson<Ledger>(text)) << text.substr(0, 40);
 }
 

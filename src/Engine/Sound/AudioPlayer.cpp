@@ -49,9 +49,8 @@ void AudioPlayer::SetPitch(float pitch) {
 }
 
 void AudioPlayer::OnFrame() {
-    if (!IsPlaying()) return Stop();
-    // The volume of the group may have changed.
-    voice_->SetVolume(HeardVolume());
+    // The volume of the group may have changed. A voice that has ended by our clock is left to ring out by its own.
+    if (IsPlaying()) voice_->SetVolume(HeardVolume());
 }
 
 float AudioPlayer::HeardVolume() const {

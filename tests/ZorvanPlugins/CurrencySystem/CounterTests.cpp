@@ -101,7 +101,8 @@ TEST_F(Counters, TheBoxStopsGrowingBeyondItsDigits) {
     auto& counter = box.Add<CurrencyUI_ManagedOverflow>();
     counter.myContentFitter = box.Add<SizeFitter>(true, false);
     counter.ChildRT = box;
-    for (const auto& [value, fits] : {std::pair{99'999, true}, {100'000, false}, {0, true}, {INT32_MAX, false}, {-1, true}}) {
+    for (const auto& [value, fits] :
+         {std::pair{99'999, true}, {100'000, false}, {0, true}, {INT32_MAX, false}, {-1, true}}) {
         counter.ChangeText(value);
         EXPECT_EQ(counter.myContentFitter->IsEnabled(), fits) << value;
     }

@@ -1,7 +1,7 @@
+#include "Engine/Assets/Assets.h"
 #include "Engine/UI/Image.h"
 #include "Platform/Desktop/Sound/Speakers.h"
 #include "Platform/Device.h"
-#include "Engine/Assets/Assets.h"
 #include "Screens/Effects/FlyingCoins.h"
 #include "Support/Diary.h"
 #include "Support/EngineTest.h"
@@ -14,8 +14,8 @@ namespace zorvan {
 namespace {
 
 TEST(CoinAmounts, GrowSlowlyAndNeverOverflow) {
-    const std::pair<int, int> rows[]{{-5, 2}, {0, 2}, {1, 3}, {2, 4}, {4, 5}, {10, 6}, {50, 12}, {100, 16}, {500, 28},
-                                     {1000, 34}, {10000, 56}};
+    const std::pair<int, int> rows[]{{-5, 2},  {0, 2},    {1, 3},    {2, 4},     {4, 5},     {10, 6},
+                                     {50, 12}, {100, 16}, {500, 28}, {1000, 34}, {10000, 56}};
     for (const auto& [amount, coins] : rows) EXPECT_EQ(ParticleManager::AmountOfCoins(amount), coins) << amount;
     EXPECT_LT(ParticleManager::AmountOfCoins(INT32_MAX), 200);
 }

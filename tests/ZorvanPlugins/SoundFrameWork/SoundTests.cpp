@@ -1,9 +1,12 @@
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Sound/AudioPlayer.h"
 #include "Support/Diary.h"
 #include "Support/EngineTest.h"
+#include "Support/GameTest.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundStore.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 
@@ -153,6 +156,21 @@ TEST_F(Sounds, ATrackThatIsStoppedAtItsEndDoesNotStartAgain) {
     system.PlayMusicAlias("theme", false, 0, 0, {&system, [this] { system.musicSource->StopPlaying(); }});
     Step(1.5);
     EXPECT_FALSE(system.IsPlayingMusic("theme"));
+}
+
+using SoundModule = GameTest;
+
+TEST_F(SoundModule, StartsAtTheVolumeThatThePlayerSaved) {
+    StartProcess();
+    Step(1);
+    Quit();
+    Json profile = ReadSave();
+    profile.at("Settings").at("_masterSoundVolume") = 0.25;
+    WriteSave("ProfileFile.dat", profile);
+
+    Start();
+    ASSERT_TRUE(StepUntil([] { return SoundSystem::i() && SoundSystem::i()->GetSoundByAlias("click"); }));
+    EXPECT_EQ(SoundSystem::i()->PlayClipAlias("click")->Object().Get<AudioPlayer>()->Volume(), 0.25f);
 }
 
 }  // namespace
