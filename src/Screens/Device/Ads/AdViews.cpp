@@ -78,7 +78,7 @@ SceneObject& AddFullScreenAd(SceneObject& root, const AdTip& tip, const Action& 
 
     SceneObject& hero = kit::Group(stage, "Hero", At({0, 310}, Square(440)));
     kit::Sunburst(hero, At({}, Square(1150)), theme::White.WithAlpha(0.22f));
-    kit::Picture(hero, "Halo", At({}, Square(560)), "Kit/disc", theme::White.WithAlpha(0.9f));
+    kit::Picture(hero, "Halo", At({}, Square(560)), "Kit/disc", theme::Paper);
     kit::Bob(kit::Picture(hero, "Picture", Fill(30), tip.picture).Object());
     kit::PopIn(hero);
     AddTipCard(stage, tip);
@@ -90,7 +90,7 @@ SceneObject& AddFullScreenAd(SceneObject& root, const AdTip& tip, const Action& 
 }
 
 void AddWayOn(SceneObject& parent, const Action& close) {
-    SceneObject& holder = kit::Group(parent, "WayOn", At(anchor::Bottom, {0, 190}, {700, 180}));
+    SceneObject& holder = kit::Group(parent, "WayOn", At(anchor::Bottom, {0, 190}, {800, 170}));
     kit::TextButton(holder, "continueButton", Fill(), theme::Green, "<AD_CONTINUE>").OnClick.Add(close);
     kit::PopIn(holder, 0.2f);
 }
