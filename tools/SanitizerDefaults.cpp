@@ -2,8 +2,10 @@
 
 extern "C" {
 
+// g++ 12's runtime now and then misreads the thread-local storage of a loaded library, and the leak check crashes on
+// it.
 const char* __asan_default_options() {
-    return "handle_abort=1";
+    return "handle_abort=1:intercept_tls_get_addr=0";
 }
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
