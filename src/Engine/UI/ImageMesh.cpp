@@ -37,8 +37,10 @@ struct SliceLines {
 void Image::BuildMesh(Mesh& mesh, const Box& box) {
     if (box.IsEmpty() || fillAmount_ <= 0) return;
     const Box picture = PictureBox(box);
-    AddSlices(mesh, picture);
-    if (fillAmount_ < 1) CutToFill(mesh, picture);
+    // A bar in slices grows instead of being cut, so that its far end keeps its shape.
+    const bool grows = sprite_.Border() > 0 && fillMethod_ == FillMethod::Horizontal;
+    AddSlices(mesh, grows ? Box{picture.min, picture.At({fillAmount_, 1})} : picture);
+    if (fillAmount_ < 1 && !grows) CutToFill(mesh, picture);
     if (shineWidth_ > 0 && std::abs(shineLocation_ - 0.5f) < 0.5f + shineWidth_ / 2) AddShine(mesh, picture);
 }
 
