@@ -3,13 +3,22 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace zorvan::platform {
 namespace {
 
 constexpr std::int64_t TicksPerSecond = 10'000'000;
 constexpr const char* TimestampFormat = "%Y-%m-%dT%H:%M:%SZ";
+
+/// Without `TZ` each look at the zone costs a system call, and a save asks thousands of times: once a second will do.
+void FollowTimeZone() {
+    thread_local std::time_t lastLook = 0;
+    const std::time_t now = std::time(nullptr);
+    if (std::exchange(lastLook, now) != now || std::getenv("TZ")) ::tzset();
+}
 
 }  // namespace
 
@@ -19,7 +28,7 @@ std::int64_t SystemClock::UnixTicks() const {
 }
 
 int SystemClock::UtcOffset(std::int64_t unixSeconds) const {
-    ::tzset();
+    FollowTimeZone();
     const std::time_t moment = unixSeconds;
     std::tm local{};
     return ::localtime_r(&moment, &local) ? static_cast<int>(local.tm_gmtoff) : 0;

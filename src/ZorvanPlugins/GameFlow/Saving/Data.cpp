@@ -72,7 +72,11 @@ void SavedRecord::DeleteFiles() const {
 
 SavedRecord::Record SavedRecord::LoadNewest(Maker make) {
     if (std::exchange(LoadLock, true)) return shared_from_this();
-    const Record main = ReadFile(MainPath(), make), twin = ReadFile(TwinPath(), make);
+    const Result<std::string> mainJson = ReadDeciphered(MainPath()), twinJson = ReadDeciphered(TwinPath());
+    const Record main = mainJson ? Parse(*mainJson, make) : nullptr;
+    // After a save that went well the two are the same, and parsing is most of the cost of a load.
+    const bool twinDiffers = twinJson && (!mainJson || *twinJson != *mainJson);
+    const Record twin = twinDiffers ? Parse(*twinJson, make) : nullptr;
     LoadLock = false;
     if (main || twin) return !main || IsNewer(twin, main) ? twin : main;
     if (KeepsUnreadableFiles()) {
