@@ -12,6 +12,7 @@
 #include "ZorvanPlugins/MemoryGame/MemoryInitializer.h"
 #include "ZorvanPlugins/Particles/ParticleSystemInitializer.h"
 #include "ZorvanPlugins/PopUps/PopUpInitializer.h"
+#include "ZorvanPlugins/Quests/QuestInitialize.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfigInitializer.h"
 #include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
 #include "ZorvanPlugins/ScriptableBBDD/ScriptableBBDD_Initializer.h"
@@ -45,6 +46,7 @@ void AttachModules() {
     GameFlowInitializer_StartGame::Attach();
     LinkerInitialize::Attach();
     PopUpInitializer::Attach();
+    QuestInitialize::Attach();
     ResolutionCheckerInitializer::Attach();
     SocialInitializer::Attach();
     SessionAnalyticsInitializer::Attach();

@@ -63,7 +63,7 @@ void Quest_Template::ResetQuest() {
 }
 
 void Quest_Template::Collect() {
-    if (collected_ || !completed_ || !OnQuestCollected.HasListeners()) return;
+    if (!IsReadyToCollect() || !OnQuestCollected.HasListeners()) return;
     collected_ = true;
     OnQuestCollected.RaiseOnce(Self());
 }

@@ -16,6 +16,13 @@ class QuestCondition;
 using QuestList = std::vector<std::shared_ptr<Quest>>;
 using ConditionList = std::vector<std::shared_ptr<QuestCondition>>;
 
+/// A copy of a list without its missing entries, safe to walk while the list changes.
+template <class T>
+std::vector<std::shared_ptr<T>> Present(std::vector<std::shared_ptr<T>> list) {
+    std::erase(list, nullptr);
+    return list;
+}
+
 /// The state of the levels-path quest's node on the map.
 enum class QuestStateEnum { Hidden, Uncompleted, Completed };
 
@@ -44,6 +51,7 @@ public:
     int QuestParent() const { return questParent_; }
     bool isCompleted() const { return completed_; }
     bool isCollected() const { return collected_; }
+    bool IsReadyToCollect() const { return completed_ && !collected_; }
 
     /// Gathered from the player's quest profile on first use.
     ConditionList& Conditions();

@@ -1,16 +1,14 @@
 #include "ZorvanPlugins/Quests/QuestManager.h"
 
+#include <algorithm>
 #include <map>
 
-#include "Engine/Core/Random.h"
-#include "Engine/Json/JsonFields.h"
+#include "Engine/Scene/SceneObject.h"
 #include "ZorvanPlugins/BasicTools/Trace.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/LevelSession.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
-#include "ZorvanPlugins/Quests/QuestProfile.h"
-#include "ZorvanPlugins/ScriptableBBDD/DBReader.h"
 
 namespace zorvan {
 namespace {
@@ -26,33 +24,19 @@ LevelSession* SessionUnderCheck() {
 
 }  // namespace
 
-void QuestSettings::Fields(JsonFields& field) {
-    field("FirstLevelsMenuQuestID", FirstLevelsMenuQuestID);
+bool QuestManager::isANYQuestReadyToCollect() {
+    return std::ranges::any_of(CompletedQuest(), [](const auto& quest) { return quest && quest->IsReadyToCollect(); });
 }
 
-std::string QuestManager_Template::GenerateUniqueID(const std::string& type, int id) {
-    constexpr int Draws = 999;
-    const std::string base = type + std::to_string(id);
-    std::string candidate = base;
-    // The draws could all be taken; counting on beyond them must find a free one.
-    for (int attempt = 1; CheckUniqueID(candidate); ++attempt) {
-        candidate = base + std::to_string(attempt <= Draws ? Random::Range(1, Draws + 1) : attempt);
+void QuestManager::QuestCollected(Quest& quest) {
+    Trace::LogFormat("QM: Quest Collected! {0}({1}) => +{2}", quest.Type(), quest.ID(), quest.Reward());
+    CurrencyAnimation animation;
+    if (LastQuestButtonClickedByPlayer) {
+        animation.AnimateParticles = true;
+        animation.Particles_StartPoint = LastQuestButtonClickedByPlayer->rect.WorldPosition();
     }
-    return candidate;
-}
-
-bool QuestManager_Template::CheckUniqueID(std::string_view s) {
-    const QuestProfile* profile = QuestProfile::OfPlayer();
-    return profile && profile->HasQuest(s);
-}
-
-QuestList QuestManager_Template::GenerateDefaultListOfQuest() {
-    return DBReader_Template::GetAllStartingNonLevelsMenuQuestList(LevelsQuest());
-}
-
-std::shared_ptr<Quest> QuestManager_Template::FirstLevelsMenuQuest() {
-    if (GameFlow::i() && !GameFlow::i()->GB_UseMapQuests()) return nullptr;
-    return DBReader_Template::GetQuestByID(settings->FirstLevelsMenuQuestID);
+    auto* wallet = CurrencyManager::i();
+    if (wallet) wallet->AddCurrency_UpdateUIAnimate(CurrencyManager::MONEY, quest.Reward(), animation);
 }
 
 ValidateParameterHandler QuestManager::GetParametersOfType(std::string_view type) {
@@ -87,7 +71,7 @@ ValidateParameters QuestManager::StarsParameters() {
 
 ValidateParameters QuestManager::MoneyParameters() {
     auto* wallet = CurrencyManager_Template::i();
-    return {.ParameterInt1 = wallet ? wallet->GetCurrency("Money") : 0};
+    return {.ParameterInt1 = wallet ? wallet->GetCurrency(CurrencyManager::MONEY) : 0};
 }
 
 }  // namespace zorvan
