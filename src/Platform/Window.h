@@ -59,6 +59,8 @@ public:
     virtual std::optional<InputEvent> Poll() = 0;
     virtual float DotsPerInch() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    /// Asks for the focus.
+    virtual void BringToFront() = 0;
 };
 
 }  // namespace zorvan::platform

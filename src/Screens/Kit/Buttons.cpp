@@ -14,14 +14,14 @@ public:
 
     void OnStart() override { OnFrame(); }
     void OnFrame() override {
-        const theme::Tone wanted = button.Interactable() ? tone : theme::Grey;
+        const theme::Tone wanted = button.Interactable() ? tone : offTone;
         if (std::exchange(shown_, wanted) == wanted) return;
         slab.face.SetColor(wanted.face);
         slab.lip.SetColor(wanted.lip);
         for (Graphic* graphic : lettering) graphic->SetColor(wanted.text);
     }
 
-    theme::Tone tone;
+    theme::Tone tone, offTone = theme::Grey;
     /// These are all parts of the button's own object.
     TButton& button;
     Slab slab;
@@ -92,6 +92,11 @@ SceneObject& FaceOf(const TButton& button) {
 
 void SetTone(const TButton& button, theme::Tone tone) {
     PaintOf(button).tone = tone;
+}
+
+void MakeTab(TButton& button) {
+    PaintOf(button).offTone = theme::Violet;
+    button.Animate_Disabled = button.sound_disabled = false;
 }
 
 AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, std::string text,

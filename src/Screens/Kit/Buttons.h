@@ -11,6 +11,8 @@ namespace zorvan::kit {
 AnimTButton& SlabButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, float radius = 0);
 SceneObject& FaceOf(const TButton& button);
 void SetTone(const TButton& button, theme::Tone tone);
+/// Makes it a tab, which is the current one while it is not interactable: violet, and silent when pressed.
+void MakeTab(TButton& button);
 
 /// With a caption, named "Caption" on its face, and perhaps an icon at its left. The kit's white glyphs take the
 /// caption's colour, here and below.

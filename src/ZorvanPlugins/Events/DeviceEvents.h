@@ -8,7 +8,7 @@
 namespace zorvan {
 
 class NotificationController;
-struct NotificationData;
+struct NotificationPayload_primary;
 enum class Orientation;
 
 struct GEvent_Resolution_OrientationChanged : GEvent<GEvent_Resolution_OrientationChanged> {
@@ -25,7 +25,7 @@ struct GEvent_Resolution_ScreenResolutionChanged : GEvent<GEvent_Resolution_Scre
 /// A reminder has opened the app.
 struct GEVent_Not_NotificationClicked : GEvent<GEVent_Not_NotificationClicked> {
     std::string payload;
-    const NotificationData* data = nullptr;
+    const NotificationPayload_primary* data = nullptr;
     NotificationController* controllerInstance = nullptr;
 };
 

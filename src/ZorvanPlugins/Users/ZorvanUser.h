@@ -37,7 +37,8 @@ struct ZorvanUser : ZorvanUser_Template {
     static ZorvanUser ForAccount(ZorvanUser_Template account);
     static ZorvanUser GetAnonymousUser(int score = 0, int level = 1);
 
-    int score = 0;
+    /// As wide as the scores of a board.
+    std::int64_t score = 0;
     int level = 0;
     /// Never saved.
     Sprite photo;

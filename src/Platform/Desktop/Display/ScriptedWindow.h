@@ -22,6 +22,7 @@ public:
     }
     float DotsPerInch() const override { return dotsPerInch; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
+    void BringToFront() override { Push(FocusInput{true}); }
 
     /// That of the desktop window at its first size.
     float dotsPerInch = 216;

@@ -44,6 +44,11 @@ float SdlWindow::DotsPerInch() const {
     return std::min(size.width, size.height) / 2.5f;
 }
 
+void SdlWindow::BringToFront() {
+    SDL_RestoreWindow(video_->window.get());
+    SDL_RaiseWindow(video_->window.get());
+}
+
 void SdlWindow::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }

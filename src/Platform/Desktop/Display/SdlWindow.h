@@ -13,6 +13,7 @@ public:
     std::optional<InputEvent> Poll() override;
     float DotsPerInch() const override;
     void SetClipboard(const std::string& text) override;
+    void BringToFront() override;
 
 private:
     std::optional<InputEvent> Translate(const SDL_Event& event);
