@@ -33,6 +33,11 @@ int LeagueRule::GetDivision(int level) {
     return Saturate(level - LeagueAround(level).before);
 }
 
+int LeagueRule::GetDivisionCount(int level) {
+    const LeagueSpan league = LeagueAround(level);
+    return league.Holds(level) ? Saturate(league.last - league.before) : -1;
+}
+
 bool LeagueRule::IsNewLeague(int newLevel) {
     return LeagueAround(newLevel).Holds(newLevel) && GetDivision(newLevel) == 1;
 }

@@ -8,6 +8,8 @@ struct LeagueRule {
     static int GetLeague(int level);
     /// From 1. It goes on rising beyond the last league's end.
     static int GetDivision(int level);
+    /// Of the level's league; -1 for a level beyond them all.
+    static int GetDivisionCount(int level);
     static bool IsNewLeague(int newLevel);
     /// The experience that it takes to leave `level`.
     static int GetCost(int level);

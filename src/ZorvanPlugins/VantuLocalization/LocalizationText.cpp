@@ -1,7 +1,7 @@
 #include "ZorvanPlugins/VantuLocalization/LocalizationText.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Strings.h"
+#include "ZorvanPlugins/VantuLocalization/Capitals.h"
 #include "ZorvanPlugins/VantuLocalization/LanguageFollowing.h"
 
 namespace zorvan {
@@ -10,11 +10,6 @@ namespace {
 /// One word in angle brackets. Size tags have brackets too.
 bool LooksLikeKey(std::string_view text) {
     return text.starts_with('<') && text.find_first_of("=/ >") == text.size() - 1 && text.ends_with('>');
-}
-
-std::string InCapitals(const std::string& text, Language language) {
-    // The Turkish i keeps its dot.
-    return ToUpper(language == Language::Turkish ? ReplaceAll(text, "i", "İ") : text);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ZorvanPlugins/PopUps/AdvancedPopUp.h"
+
+namespace zorvan {
+
+class Animator;
+class AnimTButton;
+class LeagueController;
+class LocalizationText;
+struct GEvent_Data_Exp;
+
+/// Celebrates a won level. Raise `GEvent_Data_Exp` after opening it: Continue appears once the league has counted up.
+class WinPopUp : public AdvancedPopUp {
+public:
+    static inline Action OnClosed;
+
+    Handle<AnimTButton> continueBtn;
+    Handle<LocalizationText> titleText;
+    Handle<LeagueController> league;
+
+    void InitializePopUp() override;
+    void ClosePopUp() override { Close(OnClosed); }
+    void UpdateProgress(const GEvent_Data_Exp& d);
+
+    static void PressDown(Animator& anim);
+    static void PressUp(Animator& anim);
+
+    void OnWake() override;
+
+private:
+    void ShowContinue();
+    void PlayExit() override;
+};
+
+}  // namespace zorvan
