@@ -13,10 +13,12 @@
 #include "ZorvanPlugins/Particles/ParticleSystemInitializer.h"
 #include "ZorvanPlugins/PopUps/PopUpInitializer.h"
 #include "ZorvanPlugins/Quests/QuestInitialize.h"
+#include "ZorvanPlugins/Rate/RateInitializer.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfigInitializer.h"
 #include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
 #include "ZorvanPlugins/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "ZorvanPlugins/SessionAnalytics/SessionAnalyticsInitializer.h"
+#include "ZorvanPlugins/Sharing/ShareInitializer.h"
 #include "ZorvanPlugins/Social/SocialInitializer.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundSystemInitializer.h"
 #include "ZorvanPlugins/TimeSystem/TimeSystemInitialize.h"
@@ -45,6 +47,8 @@ void AttachModules() {
     ExpSystemInitializer::Attach();
     GameFlowInitializer_StartGame::Attach();
     LinkerInitialize::Attach();
+    ShareInitializer::Attach();
+    RateInitializer::Attach();
     PopUpInitializer::Attach();
     QuestInitialize::Attach();
     ResolutionCheckerInitializer::Attach();

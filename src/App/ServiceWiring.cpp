@@ -7,11 +7,13 @@
 #include "Platform/Desktop/Sharing/SystemLinks.h"
 #include "Platform/Services/Services.h"
 #include "Screens/Device/Ads/HouseAds.h"
+#include "Screens/Device/Sharing/WindowShareSheet.h"
 
 namespace zorvan {
 
 ServiceWiring::ServiceWiring(const Options& options) {
     platform::services.links = Own<platform::SystemLinks>(!options.driven);
+    platform::services.share = Own<WindowShareSheet>();
     platform::services.cloudCheck = Own<platform::DesktopCloudCheck>();
     platform::services.crashReporter = Own<platform::LoggedCrashReporter>();
     platform::services.remoteValues = Own<platform::RemoteDocument>(options.remoteConfig);
