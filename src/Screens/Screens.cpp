@@ -6,7 +6,9 @@
 #include "Screens/Developer/AdsTestScene.h"
 #include "Screens/Effects/FlyingCoins.h"
 #include "Screens/Kit/Theme.h"
+#include "Screens/Menu/MenuScene.h"
 #include "Screens/PopUps/StandardPopUps.h"
+#include "Screens/Settings/SettingsScreen.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
@@ -17,6 +19,8 @@ namespace zorvan {
 void RegisterScreens() {
     Renderer::background = theme::Ink;
     Scenes::Register("Splash", BuildSplash);
+    Scenes::Register("Menu", BuildMenuScene);
+    Template::Register("PopUps/SettingsPopUp", BuildSettingsPopUp);
     Template::Register("PopUpPrefabs/PopUpPool", BuildPopUpPool);
     Template::Register("PopUpPrefabs/PopUpObject", BuildStandardPopUp);
     Template::Register("PopUpPrefabs/ConsentPopUp", BuildConsentPopUp);

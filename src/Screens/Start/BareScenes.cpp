@@ -1,6 +1,6 @@
 #include "Screens/Start/BareScenes.h"
 
-#include "Game/Menu/MenuController.h"
+#include "Engine/Scene/Scenes.h"
 #include "Screens/Kit/Kit.h"
 
 namespace zorvan {
@@ -10,13 +10,12 @@ void BuildBareScene(SceneObject& scene) {
     SceneObject& canvas = kit::ScreenCanvas(scene);
     kit::Background(canvas);
     kit::Logo(kit::Stage(canvas), anchor::Center, {0, 290});
-    if (scene.Name() == SceneNames::menuSceneName) canvas.Add<MenuController>();
 }
 
 }  // namespace
 
 void RegisterBareScenes() {
-    for (const char* name : {"Menu", "LevelsMenu", "Game", "MovesGame", "TimeGame", "ArcadeGame"}) {
+    for (const char* name : {"LevelsMenu", "Game", "MovesGame", "TimeGame", "ArcadeGame"}) {
         if (!Scenes::Exists(name)) Scenes::Register(name, BuildBareScene);
     }
 }

@@ -1,0 +1,56 @@
+#include "Game/Menu/MenuController.h"
+#include "Screens/Kit/Kit.h"
+#include "Screens/Menu/MenuSections.h"
+#include "ZorvanPlugins/PopUps/PopUp.h"
+
+namespace zorvan::menu {
+namespace {
+
+constexpr Place FeatureButtonPlace = At({}, {164, 170});
+
+/// One of the four places in the row, with its caption below.
+SceneObject& AddFeatureSlot(SceneObject& stage, int slot, std::string name, std::string caption) {
+    SceneObject& root = kit::Group(stage, std::move(name), At({(slot - 1.5f) * 225, -525}, FeatureButtonPlace.size));
+    const Place below = At(anchor::Bottom, {0, -36}, {218, 56});
+    kit::PopIn(kit::Caption(root, "Label", below, std::move(caption), {.size = 38, .color = theme::White}).Object(),
+               0.4f);
+    return root;
+}
+
+AnimTButton& AddFeatureButton(SceneObject& slot, std::string name, Sprite icon) {
+    AnimTButton& button = kit::IconButton(slot, std::move(name), FeatureButtonPlace, std::move(icon));
+    // From left to right.
+    PopInButton(button, 0.34f + slot.rect.Position().x / 4500);
+    return button;
+}
+
+void AddGift(SceneObject& slot) {
+    AddFeatureButton(slot, "giftButton", "Icons/wrapped-gift").OnClick.Add(Nobody, [] {
+        PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+    });
+}
+
+void AddWheel(SceneObject& slot, MenuController& controller) {
+    AnimTButton& button = AddFeatureButton(slot, "ShowRouletteUI", "Icons/ferris-wheel");
+    button.OnClick.Add(&controller, &MenuController::ShowRouletteUI);
+}
+
+void AddQuests(SceneObject& slot, MenuController& controller) {
+    AnimTButton& button = AddFeatureButton(slot, "ShowQuestUI", "Icons/scroll");
+    button.OnClick.Add(&controller, &MenuController::ShowQuestUI);
+}
+
+void AddRanking(SceneObject& slot, MenuController& controller) {
+    controller.leaderboardButton = AddFeatureButton(slot, "leaderboardButton", "Icons/trophy");
+}
+
+}  // namespace
+
+void AddFeatures(SceneObject& stage, MenuController& controller) {
+    AddGift(AddFeatureSlot(stage, 0, "Gift", "<MENU_GIFT>"));
+    AddWheel(AddFeatureSlot(stage, 1, "Wheel", "<MENU_WHEEL>"), controller);
+    AddQuests(AddFeatureSlot(stage, 2, "Quests", "<MENU_QUESTS>"), controller);
+    AddRanking(AddFeatureSlot(stage, 3, "Ranking", "<MENU_RANKING>"), controller);
+}
+
+}  // namespace zorvan::menu
