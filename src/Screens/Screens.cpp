@@ -9,6 +9,7 @@
 #include "Screens/Menu/MenuScene.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Settings/SettingsScreen.h"
+#include "Screens/Results/ResultPopUps.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
@@ -25,6 +26,14 @@ void RegisterScreens() {
     Template::Register("PopUpPrefabs/PopUpObject", BuildStandardPopUp);
     Template::Register("PopUpPrefabs/ConsentPopUp", BuildConsentPopUp);
     Template::Register("PopUpPrefabs/GenericPopUp", BuildGenericPopUp);
+    Template::Register("PopUps/WinPopUp", BuildWinPopUp);
+    Template::Register("PopUps/LosePopUp", BuildLosePopUp);
+    Template::Register("PopUps/QuitPopUp", BuildQuitPopUp);
+    Template::Register("PopUps/VideoRewardedPopUp", BuildVideoRewardedPopUp);
+    Template::Register("PopUps/ArcadeWinPopUp", BuildArcadeWinPopUp);
+    Template::Register("PopUps/ArcadeLosePopUp", BuildArcadeLosePopUp);
+    Template::Register("PopUps/ArcadeNoCoinsPopUp", BuildArcadeNoCoinsPopUp);
+    Template::Register("PopUps/StatisticsPopUp", BuildStatisticsPopUp);
     Scenes::Register("LoadingScene", BuildLoadingScene);
     RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);

@@ -2,6 +2,7 @@
 
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/PopUps/AdvancedPopUp.h"
+#include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan {
 class VideoOfferPopUp;

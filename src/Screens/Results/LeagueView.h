@@ -5,7 +5,7 @@
 namespace zorvan {
 class Animator;
 class LeagueController;
-}
+}  // namespace zorvan
 
 namespace zorvan::results {
 

@@ -26,14 +26,15 @@ public:
                                   .Active(newLeague, 0)
                                   .At(0, Sets("Appearing", true))
                                   .At(0.25f, Sets("Appearing", false)));
-        layer.State("Crouch", Pose({{0, 1}, {0.2f, 0.75f}}, {{0, 0}, {0.2f, 10}}, {{0, 1}, {0.2f, 0.7f}})
-                                  .AtEnd(Sets("LevelUp", false)));
+        layer.State(
+            "Crouch",
+            Pose({{0, 1}, {0.2f, 0.75f}}, {{0, 0}, {0.2f, 10}}, {{0, 1}, {0.2f, 0.7f}}).AtEnd(Sets("LevelUp", false)));
         layer.State("Vanish", Pose({{0, 1}, {0.12f, 1.12f}, {0.45f, 0, Ease::In}}, {{0, 0}, {0.45f, 360, Ease::In}},
                                    {{0, 1}, {0.45f, 0}})
                                   .At(0, {Nobody, [] { SoundSystem::Play("premagic"); }})
                                   .AtEnd(Sets("LevelUp", false)));
-        layer.State("NewDivision", Cheer(0.75f, 1.25f, newDivision, stars)
-                                       .At(0, {Nobody, [] { SoundSystem::Play("new_level"); }}));
+        layer.State("NewDivision",
+                    Cheer(0.75f, 1.25f, newDivision, stars).At(0, {Nobody, [] { SoundSystem::Play("new_level"); }}));
         layer.State("NewLeague", Cheer(0, 1.5f, newLeague, stars)
                                      .At(0, {Nobody, [] { SoundSystem::Play("magic"); }})
                                      .At(0.1f, {&confetti, &Particles::Play})
@@ -67,13 +68,17 @@ private:
 
     Clip Pose(Curve scale, Curve degrees, Curve raysScale) const {
         SceneObject& medal = picture_->Object();
-        return Clip().Scale(medal, std::move(scale)).Rotation(medal, std::move(degrees)).Scale(rays_, std::move(raysScale));
+        return Clip()
+            .Scale(medal, std::move(scale))
+            .Rotation(medal, std::move(degrees))
+            .Scale(rays_, std::move(raysScale));
     }
 
     /// The medal leaps from one scale over another and settles, among stars and behind a ribbon.
     Clip Cheer(float from, float peak, SceneObject& ribbon, Particles& stars) const {
         return Pose({{0, from}, {0.22f, peak, Ease::Out}, {0.6f, 1, Ease::OutBack}},
-                    {{0, 10}, {0.22f, -7}, {0.42f, 4}, {0.6f, 0}}, {{0, from}, {0.25f, peak + 0.2f, Ease::Out}, {1.2f, 1}})
+                    {{0, 10}, {0.22f, -7}, {0.42f, 4}, {0.6f, 0}},
+                    {{0, from}, {0.25f, peak + 0.2f, Ease::Out}, {1.2f, 1}})
             .Active(ribbon, 1)
             .At(0.05f, {&stars, &Particles::Play});
     }

@@ -51,7 +51,8 @@ private:
 }  // namespace
 
 ArcadeButtonUI& AddArcadeButton(SceneObject& parent, std::string name, Place place, std::string text) {
-    AnimTButton& button = kit::TextButton(parent, std::move(name), place, theme::Amber, std::move(text), "Icons/joystick");
+    AnimTButton& button =
+        kit::TextButton(parent, std::move(name), place, theme::Amber, std::move(text), "Icons/joystick");
     ArcadeButtonUI& arcade = button.Object().Add<ArcadeButtonUI>();
     arcade.button = button;
     AddLives(kit::FaceOf(button), arcade);

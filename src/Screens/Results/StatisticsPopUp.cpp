@@ -14,7 +14,8 @@ namespace {
 void AddLeagueLadder(SceneObject& paper, LeagueController& view) {
     for (float step = -2; const League& league : Leagues) {
         const Place place = At(anchor::Top, {step++ * 150, -945}, Square(140));
-        SceneObject& shadow = kit::Picture(paper, "Step", place, league.medal, Color::Black().WithAlpha(0.12f)).Object();
+        SceneObject& shadow =
+            kit::Picture(paper, "Step", place, league.medal, Color::Black().WithAlpha(0.12f)).Object();
         SceneObject& medal = kit::Picture(shadow, "Won", Fill(), league.medal).Object();
         if (&league == Leagues) continue;
         medal.SetActive(false);
