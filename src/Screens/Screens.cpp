@@ -10,6 +10,7 @@
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Results/ResultPopUps.h"
 #include "Screens/Settings/SettingsScreen.h"
+#include "Screens/Rewards/Chest.h"
 #include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
@@ -37,6 +38,7 @@ void RegisterScreens() {
     Scenes::Register("LoadingScene", BuildLoadingScene);
     RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
+    Template::Register("PopUps/ChestPopUp", BuildChestPopUp);
     Template::Register("ToastDefaultPrefab", BuildToastStrip);
     Template::Register("Particles/ParticleManager", BuildFlyingCoins);
 }

@@ -99,6 +99,12 @@ void MakeTab(TButton& button) {
     button.Animate_Disabled = button.sound_disabled = false;
 }
 
+const Slab& PaintByHand(const TButton& button) {
+    ButtonPaint& paint = PaintOf(button);
+    paint.SetEnabled(false);
+    return paint.slab;
+}
+
 AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, std::string text,
                         Sprite icon) {
     AnimTButton& button = SlabButton(parent, std::move(name), place, tone);

@@ -13,6 +13,8 @@ SceneObject& FaceOf(const TButton& button);
 void SetTone(const TButton& button, theme::Tone tone);
 /// Makes it a tab, which is the current one while it is not interactable: violet, and silent when pressed.
 void MakeTab(TButton& button);
+/// The button no longer turns grey by itself: its slab is the caller's to paint.
+const Slab& PaintByHand(const TButton& button);
 
 /// With a caption, named "Caption" on its face, and perhaps an icon at its left. The kit's white glyphs take the
 /// caption's colour, here and below.
