@@ -22,7 +22,7 @@ void ArcadeNoCoinsPopUp::InitializePopUp() {
     const Arcade_RCSettings& arcade = RemoteConfigManager::ArcadeSettings();
     const Profile* profile = GameFlow::CurrentProfile();
     const bool offered = profile && profile->WatchAdCount < arcade.MAX_WATCH_AD_PER_DAY;
-    if (adAmountText) adAmountText->SetText("+" + std::to_string(arcade.ARCADE_COINS_WATCH_AD_AMOUNT));
+    if (adAmountText) adAmountText->SetText(offered ? "+" + std::to_string(arcade.ARCADE_COINS_WATCH_AD_AMOUNT) : "");
     if (limitNotice) limitNotice->SetActive(!offered);
     Offer(*watchAdBtn, offered);
     if (offered) {

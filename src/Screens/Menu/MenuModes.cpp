@@ -1,7 +1,9 @@
 #include "Engine/Animation/Animator.h"
+#include "Game/Arcade/ArcadeButtonUI.h"
 #include "Game/Menu/MenuController.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Menu/MenuSections.h"
+#include "Screens/Results/MenuParts.h"
 
 namespace zorvan::menu {
 namespace {
@@ -11,9 +13,8 @@ constexpr Place EasyPlace = At({-280, -315}, {280, 160});
 constexpr Place ArcadePlace = At({152, -315}, {536, 160});
 
 void AddArcade(SceneObject& stage, MenuController& controller) {
-    AnimTButton& button = kit::TextButton(stage, "arcadeButton", ArcadePlace, theme::Amber, "Arcade", "Icons/joystick");
-    button.OnClick.Add(&controller, &MenuController::PlayButtonArcadeClicked);
-    PopInButton(button, 0.22f);
+    controller.arcadeButton = AddArcadeButton(stage, "arcadeButton", ArcadePlace, "<ARCADE>");
+    PopInButton(*controller.arcadeButton->button, 0.22f);
 }
 
 /// Shows a new player where to begin.

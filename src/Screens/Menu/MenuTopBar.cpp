@@ -1,6 +1,7 @@
 #include "Game/Menu/MenuController.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Menu/MenuSections.h"
+#include "Screens/Results/MenuParts.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
 
@@ -23,7 +24,7 @@ void AddCoins(SceneObject& stage) {
 }
 
 void AddLeague(SceneObject& stage) {
-    PopInButton(kit::IconButton(stage, "leagueButton", TopRightSlot(1), "Rewards/medal-bronze"), 0.25f);
+    PopInButton(AddLeagueButton(stage, "leagueButton", TopRightSlot(1)), 0.25f);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void BuildArcadeWinPopUp(SceneObject& root) {
 }
 
 void BuildArcadeLosePopUp(SceneObject& root) {
-    const auto [dialog, popUp] = AddPopUp<ArcadeLosePopUp>(root, {"<ARCADE_LOSE_TITLE>", 1230, theme::Coral});
+    const auto [dialog, popUp] = AddPopUp<ArcadeLosePopUp>(root, {"<ARCADE_LOSE_TITLE>", 1270, theme::Coral});
     SceneObject& paper = dialog.paper;
     AddHero(paper, "Large/alarm-clock", Mood::Sad);
     kit::Caption(paper, "ScoreLabel", At(anchor::Top, {0, -565}, {700, 70}), "<ARCADE_FINAL_SCORE>",

@@ -1,14 +1,17 @@
 #include "Screens/Results/LeagueView.h"
 
+#include "Engine/Layout/LayoutGroups.h"
 #include "ZorvanPlugins/Experience/LeagueController.h"
 
 namespace zorvan::results {
 namespace {
 
 void AddDivisionPoints(SceneObject& view, LeagueController& league) {
-    for (const float x : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-        const Place place = At(anchor::Top, {x * 76, -700}, Square(66));
-        SceneObject& point = kit::Picture(view, "Point", place, "Kit/star", theme::Sheet.lip.WithAlpha(0.6f)).Object();
+    SceneObject& row = kit::Group(view, "Points", At(anchor::Top, {0, -700}, {500, 66}));
+    row.Add<StackLayout>(Axis::Horizontal, 12);
+    for (int count = 0; count < 5; ++count) {
+        const Place place = At({}, Square(66));
+        SceneObject& point = kit::Picture(row, "Point", place, "Kit/star", theme::Sheet.lip.WithAlpha(0.6f)).Object();
         kit::Picture(point, "Fill", Fill(-4), "Icons/star");
         league.progressionPoints.emplace_back(point);
     }
@@ -30,7 +33,7 @@ LeagueController& AddLeagueView(SceneObject& paper) {
     SceneObject& view = kit::Group(paper, "League");
     LeagueController& league = view.Add<LeagueController>();
     for (const League& entry : Leagues) league.leagueNames.emplace_back(entry.name);
-    league.medalAnimator = AddMedal(view, At(anchor::Top, {0, -325}, Square(400)));
+    league.medalAnimator = AddMedal(view, At(anchor::Top, {0, -330}, Square(440)));
     league.division = kit::Caption(view, "division", At(anchor::Top, {0, -612}, {820, 100}), "", {.size = 72});
     AddDivisionPoints(view, league);
     AddExperienceBar(view, league);

@@ -10,16 +10,17 @@ class MedalRig {
 public:
     MedalRig(SceneObject& root, Animator& animator)
         : root_(root), animator_(animator), rays_(kit::Group(root, "Halo")) {
-        kit::Sunburst(rays_, Fill(-90));
+        kit::Sunburst(rays_, Fill(-75));
         picture_ = kit::Picture(root, "Picture", Fill(), Leagues[0].medal);
     }
 
     void AddMoves(AnimatorLayer& layer) {
-        SceneObject& newDivision = AddRibbon("<NEW_DIVISION>", theme::Blue);
-        SceneObject& newLeague = AddRibbon("<NEW_LEAGUE>", theme::Coral);
         Particles& stars = AddStars();
         Particles& confetti = kit::Confetti(root_, At({}, {300, 60}));
         confetti.style.playOnEnable = false;
+        picture_->Object().MoveToFront();
+        SceneObject& newDivision = AddRibbon("<NEW_DIVISION>", theme::Blue);
+        SceneObject& newLeague = AddRibbon("<NEW_LEAGUE>", theme::Coral);
 
         layer.State("Appear", Pose({{0, 0}, {0.35f, 1, Ease::OutBack}}, {{0, -30}, {0.35f, 0}}, {{0, 0}, {0.35f, 1}})
                                   .Active(newDivision, 0)
@@ -84,7 +85,7 @@ private:
     }
 
     SceneObject& AddRibbon(std::string text, theme::Tone tone) {
-        const kit::Slab ribbon = kit::AddSlab(root_, "Ribbon", At(anchor::Bottom, {0, 16}, {560, 100}), tone, 46, 9);
+        const kit::Slab ribbon = kit::AddSlab(root_, "Ribbon", At(anchor::Bottom, {0, 50}, {560, 100}), tone, 46, 9);
         kit::Caption(ribbon.face.Object(), "Caption", Fill({28, 4, 28, 4}), std::move(text),
                      {.size = 52, .color = tone.text});
         ribbon.root.rect.SetRotation(4);

@@ -60,10 +60,11 @@ ArcadeButtonUI& AddArcadeButton(SceneObject& parent, std::string name, Place pla
     return arcade;
 }
 
-void AddLeagueButton(SceneObject& parent, Place place) {
-    AnimTButton& button = kit::SlabButton(parent, "ShowMedal", place, theme::Snow);
+AnimTButton& AddLeagueButton(SceneObject& parent, std::string name, Place place) {
+    AnimTButton& button = kit::SlabButton(parent, std::move(name), place, theme::Snow);
     button.Object().Add<CurrentMedal>(kit::Picture(kit::FaceOf(button), "Icon", Fill(8), results::Leagues[0].medal));
     button.OnClick.Add(Nobody, [] { PopUp::ShowAdvancedPopUp(StaticsController::Alias); });
+    return button;
 }
 
 }  // namespace zorvan

@@ -6,12 +6,13 @@
 
 namespace zorvan {
 
+class AnimTButton;
 class ArcadeButtonUI;
 
 /// An amber button with the lives on its top right corner and their countdown on its lower edge.
 ArcadeButtonUI& AddArcadeButton(SceneObject& parent, std::string name, Place place, std::string text);
 
 /// The medal of the player's league, which opens the statistics.
-void AddLeagueButton(SceneObject& parent, Place place);
+AnimTButton& AddLeagueButton(SceneObject& parent, std::string name, Place place);
 
 }  // namespace zorvan
