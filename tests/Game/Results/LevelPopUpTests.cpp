@@ -79,8 +79,7 @@ TEST_F(LevelPopUps, OnlyAWholeVideoBuysARetryAndNothingCanComeBetween) {
 }
 
 TEST_F(LevelPopUps, AVideoThatWasGivenUpNeitherPlaysNorSharesTheNextReward) {
-    ToMenu();
-    Do("ads 2");
+    ToMenu("2");
     Lose();
     Tap("retryBtn");
     Step(0.2);
@@ -97,7 +96,7 @@ TEST_F(LevelPopUps, AVideoThatWasGivenUpNeitherPlaysNorSharesTheNextReward) {
 }
 
 TEST_F(LevelPopUps, WithoutANetworkARetrySaysSoAndLeavesTheChoiceOpen) {
-    ToMenu({"--offline"});
+    ToMenu("0.25", {"--offline"});
     Lose();
     DoubleTap("retryBtn");
     EXPECT_TRUE(SeesText("No internet"));
@@ -124,9 +123,8 @@ TEST_F(LevelPopUps, AHintVideoPaysWhatItIsWorthAtItsEndAndThenCloses) {
 }
 
 TEST_F(LevelPopUps, AHintVideoPaysOnceAlsoWhenItsPopUpWasClosedWhileItLoaded) {
-    ToMenu();
+    ToMenu("3");
     const int before = Hints();
-    Do("ads 3");
     Open("VideoRewardedPopUp");
     Tap("acceptBtn");
     DoubleTap("VideoRewardedPopUp/closeBtn");

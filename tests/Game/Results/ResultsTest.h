@@ -14,10 +14,12 @@ namespace zorvan {
 
 /// The menu, for tests that open a pop-up over it themselves. Every video that pays writes its origin in the diary.
 struct ResultsTest : AdsTest {
-    void ToMenu(const Arguments& arguments = {}) {
-        StartAds(1, "0.25", arguments);
+    /// No video is loaded yet, and the next takes `loadSeconds`.
+    void ToMenu(const std::string& loadSeconds = "0.25", const Arguments& arguments = {}) {
+        StartAds(1, "fail", arguments);
         WaitForScene("Menu");
         Step(1);
+        Do("ads " + loadSeconds);
         GEvent_PlayerWatchedRewarded::RegisterListener(
             &diary, [this](GEvent_PlayerWatchedRewarded& event) { diary.Write("watched:" + event.origin); });
     }
