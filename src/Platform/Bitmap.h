@@ -25,7 +25,7 @@ struct Bitmap {
 
 /// Decodes a PNG or JPEG. One with a side over `maxSide` is refused before any pixel is allocated.
 Result<Bitmap> DecodeImage(std::string_view bytes, int maxSide = 4096);
-/// The bytes of a PNG file.
+/// The bytes of a PNG file, which has no alpha channel when every pixel is opaque.
 Result<std::string> EncodePng(const Bitmap& bitmap);
 
 }  // namespace zorvan::platform

@@ -33,7 +33,7 @@ constexpr std::array<OwnName, 12> OwnNames{{{Language::German, "Deutsch"},
 
 constexpr float LanguageRowWidth = 730;
 /// Above and below the window, for the arrows.
-constexpr float ArrowMargin = 44;
+constexpr float ArrowMargin = 46;
 
 /// Keeps to the font of its own language, whichever one the game speaks.
 class OwnNameText : public Text {

@@ -48,12 +48,12 @@ void AddSettingsButtons(SceneObject& paper, SettingsPanel& settings) {
 }  // namespace
 
 void BuildSettingsPopUp(SceneObject& root) {
-    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<SETTINGS>", .height = 1480});
+    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<SETTINGS>", .height = 1540});
     SettingsPanel& settings = root.Add<SettingsPanel>();
     settings.UI_Animator() = dialog.animation;
     dialog.AddCloseButton().OnClick.Add(&settings, &SettingsPanel::ClosePopUp);
     AddSettingsSwitches(dialog.paper, settings);
-    AddLanguageWheel(dialog.paper, At(anchor::Bottom, {0, 520}, {800, 560}), settings);
+    AddLanguageWheel(dialog.paper, At(anchor::Bottom, {0, 550}, {800, 610}), settings);
     AddSettingsButtons(dialog.paper, settings);
 }
 

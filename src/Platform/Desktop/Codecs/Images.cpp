@@ -1,3 +1,4 @@
+#include <cstring>
 #include <algorithm>
 #include <span>
 
@@ -68,6 +69,14 @@ Result<Bitmap> DecodeJpeg(std::string_view bytes, int maxSide) {
     return bitmap;
 }
 
+/// The first `channels` bytes of each pixel, no longer premultiplied.
+std::vector<std::uint8_t> StraightSamples(std::vector<Rgba> pixels, std::size_t channels) {
+    Unpremultiply(pixels);
+    std::vector<std::uint8_t> samples(pixels.size() * channels);
+    for (std::size_t at = 0; at < pixels.size(); ++at) std::memcpy(&samples[at * channels], &pixels[at], channels);
+    return samples;
+}
+
 }  // namespace
 
 Result<Bitmap> DecodeImage(std::string_view bytes, int maxSide) {
@@ -81,12 +90,12 @@ Result<std::string> EncodePng(const Bitmap& bitmap) {
         std::ssize(bitmap.pixels) != std::int64_t{bitmap.width} * bitmap.height) {
         return Failure{"the image is empty or has the wrong number of pixels"};
     }
-    std::vector<Rgba> straight = bitmap.pixels;
-    Unpremultiply(straight);
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; });
+    const std::vector<std::uint8_t> straight = StraightSamples(bitmap.pixels, opaque ? 3 : 4);
     png_image image{.version = PNG_IMAGE_VERSION,
                     .width = static_cast<png_uint_32>(bitmap.width),
                     .height = static_cast<png_uint_32>(bitmap.height),
-                    .format = PNG_FORMAT_RGBA,
+                    .format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA,
                     .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string bytes(size, '\0');
