@@ -2,8 +2,8 @@
 
 #include "Game/Menu/MenuController.h"
 #include "Support/FlowTest.h"
-#include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/Cookies/Cookies.h"
+#include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfig_Profile.h"
 
 namespace zorvan {

@@ -84,7 +84,9 @@ TEST_F(Outside, ACaptureIsCutToTheScreen) {
         int width, height, x, y, capturedWidth, capturedHeight;
     };
     StartToMenu();
-    for (const Case& c : {Case{-1, -1, 0, 0, 540, 960}, {100, 50, 900, -3, 100, 50}, {9999, 200, 500, 900, 40, 60},
+    for (const Case& c : {Case{-1, -1, 0, 0, 540, 960},
+                          {100, 50, 900, -3, 100, 50},
+                          {9999, 200, 500, 900, 40, 60},
                           {10, 10, 540, 960, 10, 10}}) {
         Sharer().ShareScreenshot({}, {}, "", "", "", c.width, c.height, c.x, c.y);
         Step(0.05);

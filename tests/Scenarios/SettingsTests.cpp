@@ -32,7 +32,8 @@ protected:
 TEST_F(SettingsScreen, SwitchesAndTheLanguageSurviveARestart) {
     StartProcess();
     OpenSettings();
-    for (const char* control : {"Button_Sound", "Button_Music", "Button_Not", "Button_Ads", "Button_Music", "Spanish"}) {
+    for (const char* control :
+         {"Button_Sound", "Button_Music", "Button_Not", "Button_Ads", "Button_Music", "Spanish"}) {
         Choose(control);
     }
     EXPECT_EQ(TextOf("SettingsPopUp/Title"), "Ajustes");
