@@ -30,11 +30,11 @@ protected:
     CanvasGroup* Faded() const override { return Arrow_CG.Get(); }
     SceneObject* Scaled() const override { return Arrow_RT.Get(); }
     void OnEntered() override;
-    void OnLeft() override { RestorePivot(); }
+    void OnLeft() override { MovePivot(savedPivot_); }
 
 private:
-    void CentrePivot();
-    void RestorePivot();
+    /// Answers where it was.
+    Vec2 MovePivot(Vec2 pivot);
     void StartPointing();
     Routine Point();
     Routine Travel(bool forward);
