@@ -6,6 +6,7 @@
 #include "Screens/Developer/AdsTestScene.h"
 #include "Screens/Effects/FlyingCoins.h"
 #include "Screens/Kit/Theme.h"
+#include "Screens/Level/LevelScene.h"
 #include "Screens/Menu/MenuScene.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Results/ResultPopUps.h"
@@ -36,6 +37,7 @@ void RegisterScreens() {
     Template::Register("PopUps/ArcadeNoCoinsPopUp", BuildArcadeNoCoinsPopUp);
     Template::Register("PopUps/StatisticsPopUp", BuildStatisticsPopUp);
     Scenes::Register("LoadingScene", BuildLoadingScene);
+    Scenes::Register("Game", BuildGame);
     RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("PopUps/ChestPopUp", BuildChestPopUp);

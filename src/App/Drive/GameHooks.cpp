@@ -1,5 +1,6 @@
 #include "App/Drive/GameHooks.h"
 
+#include "Game/Cards/Card.h"
 #include "Platform/Services/Services.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
 
@@ -12,8 +13,10 @@ std::vector<std::string> OpenPopUpAliases() {
     return aliases;
 }
 
-std::optional<ScreenView::Card> CardOn([[maybe_unused]] const SceneObject& object) {
-    return {};
+std::optional<ScreenView::Card> CardOn(const SceneObject& object) {
+    const Card* card = object.Get<Card>();
+    if (!card || !card->Data()) return {};
+    return ScreenView::Card{static_cast<int>(card->Data()->ID), card->IsFaceUp()};
 }
 
 void SetAdLoads(AdLoads loads) {

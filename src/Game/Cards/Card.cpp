@@ -130,7 +130,8 @@ Routine Card::MeetTwin(Vec2 finalPos, bool playAudio) {
     Object().MoveToFront();
 
     const Vec2 start = GetRect().WorldPosition();
-    auto move = Tween(0.2f, [this, start, finalPos](float t) { GetRect().SetWorldPosition(Lerp(start, finalPos, t / 2)); });
+    auto move =
+        Tween(0.2f, [this, start, finalPos](float t) { GetRect().SetWorldPosition(Lerp(start, finalPos, t / 2)); });
     co_await move;
     OnShowComboLabel.Raise(*this, GetRect().WorldPosition());
 

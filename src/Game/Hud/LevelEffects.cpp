@@ -56,7 +56,8 @@ void AnimatorSettings::OnStart() {
 
 Image* AnimatorSettings::FindExtra(std::string_view name) const {
     for (const Canvas* canvas : Scenes::FindAll<Canvas>()) {
-        const SceneObject* extras = canvas->Object().Name() == canvasName ? canvas->Object().FindChild("Extras") : nullptr;
+        const SceneObject* extras =
+            canvas->Object().Name() == canvasName ? canvas->Object().FindChild("Extras") : nullptr;
         if (const SceneObject* extra = extras ? extras->FindChild(name) : nullptr) return extra->Get<Image>();
     }
     return nullptr;

@@ -40,7 +40,8 @@ private:
 /// Throws sparks where a pair meets, and confetti for the last one.
 class PairCheer : public Component {
 public:
-    PairCheer(SceneObject& board, Particles& sparks, Particles& confetti) : board_(board), sparks_(sparks), confetti_(confetti) {
+    PairCheer(SceneObject& board, Particles& sparks, Particles& confetti)
+        : board_(board), sparks_(sparks), confetti_(confetti) {
         for (Card* card : board.GetAllBelow<Card>(true)) card->OnShowComboLabel.Add(this, &PairCheer::Cheer);
     }
 

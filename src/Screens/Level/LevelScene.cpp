@@ -26,10 +26,10 @@ void BuildStartLabel(SceneObject& object) {
     word.label = kit::Headline(halo.Object(), "label", At({}, {980, 520}), "", 170);
     auto& group = object.Add<CanvasGroup>(0);
     word.anim = object.Add<Animator>();
-    word.anim->Layer().State("StartGame",
-                             Clip()
-                                 .Scale(object, {{0, 0.4f}, {0.28f, 1, Ease::OutBack}, {0.75f, 1}, {0.95f, 1.25f, Ease::In}})
-                                 .Alpha(group, {{0, 0}, {0.1f, 1}, {0.75f, 1}, {0.95f, 0}}));
+    word.anim->Layer().State(
+        "StartGame", Clip()
+                         .Scale(object, {{0, 0.4f}, {0.28f, 1, Ease::OutBack}, {0.75f, 1}, {0.95f, 1.25f, Ease::In}})
+                         .Alpha(group, {{0, 0}, {0.1f, 1}, {0.75f, 1}, {0.95f, 0}}));
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ void LevelScene::AddLowTimeWarning() {
 }
 
 void LevelScene::AddStartLabels() {
-    kit::Group(stage_, "StartGameUI", At({0, 70}, {})).Add<StartGameUI>().labelTemplate = {"StartLabel", BuildStartLabel};
+    kit::Group(stage_, "StartGameUI", At({0, 70}, {})).Add<StartGameUI>().labelTemplate = {"StartLabel",
+                                                                                           BuildStartLabel};
 }
 
 void LevelScene::AddCover() {

@@ -58,7 +58,8 @@ SceneObject& AddSpotlight(Tutorial& tutorial, SceneObject& target) {
     // It starts where it will be put, as it is drawn once before that.
     const Rect& rect = target.rect;
     mask.Mask = kit::Group(shade, "Mask", {rect.AnchorMin(), rect.AnchorMax(), rect.Position(), rect.SizeDelta()});
-    for (int side = 0; side < 4; ++side) mask.Blockers.push_back(kit::Group(shade, "Blocker").Add<UIRayCastReciever>().Object());
+    for (int side = 0; side < 4; ++side)
+        mask.Blockers.push_back(kit::Group(shade, "Blocker").Add<UIRayCastReciever>().Object());
 
     // The blockers overlap, so the dimming is drawn apart from them, in pieces that do not.
     SceneObject& rim = kit::Group(*mask.Mask, "Rim", Fill({-26, -44, -36, -26}));
@@ -121,7 +122,8 @@ void LevelScene::AddModeTutorial(const ModeTutorial& mode) {
     kit::Sunburst(paper, At(anchor::Top, {0, -300}, Square(470)));
     kit::Bob(kit::Picture(paper, "Picture", At(anchor::Top, {0, -300}, Square(290)), mode.picture).Object());
     kit::Caption(paper, "Text", At(anchor::Top, {0, -660}, {800, 260}), mode.text, {.size = 50});
-    tutorial.acceptBtn = kit::TextButton(paper, "acceptBtn", At(anchor::Bottom, {0, 140}, {560, 160}), theme::Green, "<OK>");
+    tutorial.acceptBtn =
+        kit::TextButton(paper, "acceptBtn", At(anchor::Bottom, {0, 140}, {560, 160}), theme::Green, "<OK>");
     ComesAndGoes(tutorial, holder, 0.1f);
 }
 
