@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "Screens/Kit/Captions.h"
+
+namespace zorvan {
+
+struct BudgetLook {
+    Sprite icon;
+    theme::Tone tone;
+    std::string caption;
+    /// Of the number: two digits need less than a clock.
+    float valueWidth = 220;
+    /// The bar is cut into so many pieces.
+    int steps = 1;
+};
+
+/// What is left of a level's moves or time, between the home and the settings button: a number and a bar that drains.
+struct BudgetPanel {
+    SceneObject& root;
+    LocalizationText& value;
+    LocalizationText& caption;
+};
+BudgetPanel AddBudgetPanel(SceneObject& stage, const BudgetLook& look);
+
+}  // namespace zorvan

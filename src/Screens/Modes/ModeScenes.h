@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zorvan {
+
+class SceneObject;
+
+/// The scenes "MovesGame", "TimeGame" and "ArcadeGame".
+void BuildMovesGame(SceneObject& scene);
+void BuildTimeGame(SceneObject& scene);
+void BuildArcadeGame(SceneObject& scene);
+
+}  // namespace zorvan
