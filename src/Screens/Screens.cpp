@@ -8,6 +8,7 @@
 #include "Screens/Kit/Theme.h"
 #include "Screens/Level/LevelScene.h"
 #include "Screens/Menu/MenuScene.h"
+#include "Screens/Modes/ModeScenes.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Results/ResultPopUps.h"
 #include "Screens/Rewards/Chest.h"
@@ -38,6 +39,9 @@ void RegisterScreens() {
     Template::Register("PopUps/StatisticsPopUp", BuildStatisticsPopUp);
     Scenes::Register("LoadingScene", BuildLoadingScene);
     Scenes::Register("Game", BuildGame);
+    Scenes::Register("MovesGame", BuildMovesGame);
+    Scenes::Register("TimeGame", BuildTimeGame);
+    Scenes::Register("ArcadeGame", BuildArcadeGame);
     RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("PopUps/ChestPopUp", BuildChestPopUp);

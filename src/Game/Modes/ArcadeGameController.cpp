@@ -51,7 +51,8 @@ void ArcadeGameController::CountIn() {
 
 void ArcadeGameController::OnStartLabelsEnd() {
     RevealCards();
-    timerID = TimeSystem::i()->StartTimerWithID(PreviewSeconds, Handle(this), {this, &ArcadeGameController::EndPreview});
+    timerID =
+        TimeSystem::i()->StartTimerWithID(PreviewSeconds, Handle(this), {this, &ArcadeGameController::EndPreview});
 }
 
 void ArcadeGameController::EndPreview() {

@@ -41,11 +41,13 @@ void BuildMovesGame(SceneObject& scene) {
     LevelScene level(scene);
     level.AddController<MovesGameController>();
     level.AddBoard();
-    AddBudgetBars(level, &TopPanelUI::movesText,
-                  {.icon = "Icons/footprints", .tone = theme::Blue, .caption = "<MOVES_LEFT>", .valueWidth = 130, .steps = 6});
+    AddBudgetBars(
+        level, &TopPanelUI::movesText,
+        {.icon = "Icons/footprints", .tone = theme::Blue, .caption = "<MOVES_LEFT>", .valueWidth = 130, .steps = 6});
     level.AddStartLabels();
     level.AddHintTutorial();
-    level.AddModeTutorial({MovesGameController::MovesTutorial, "<MOVE_GAME_LABEL>", "<MOVES_TUTORIAL>", "Large/footprints"});
+    level.AddModeTutorial(
+        {MovesGameController::MovesTutorial, "<MOVE_GAME_LABEL>", "<MOVES_TUTORIAL>", "Large/footprints"});
     level.AddCover();
 }
 
@@ -66,9 +68,8 @@ void BuildArcadeGame(SceneObject& scene) {
     LevelScene level(scene);
     level.AddController<ArcadeGameController>();
     level.AddArcadeBoard();
-    const BudgetPanel budget = AddBudgetBars(level, &TopPanelUI::timeText,
-                                             {.icon = "Icons/joystick", .tone = theme::Amber},
-                                             CurrencyManager::ARCADE_SCORE);
+    const BudgetPanel budget = AddBudgetBars(
+        level, &TopPanelUI::timeText, {.icon = "Icons/joystick", .tone = theme::Amber}, CurrencyManager::ARCADE_SCORE);
     budget.caption.Object().Add<ArcadeLevelNumber>();
     level.AddLowTimeWarning();
     level.AddStartLabels();

@@ -15,7 +15,7 @@ void BuildBareScene(SceneObject& scene) {
 }  // namespace
 
 void RegisterBareScenes() {
-    for (const char* name : {"LevelsMenu", "MovesGame", "TimeGame", "ArcadeGame"}) {
+    for (const char* name : {"LevelsMenu"}) {
         if (!Scenes::Exists(name)) Scenes::Register(name, BuildBareScene);
     }
 }
