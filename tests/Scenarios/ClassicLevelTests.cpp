@@ -35,7 +35,7 @@ TEST_F(ClassicLevel, IsPlayedFromTheDealToTheNextLevelAndSaved) {
     EXPECT_EQ(TextOf("Combo"), "×3");
     MissPair();
     Step(0.3);
-    EXPECT_EQ(CountFaceUp(), 2);
+    EXPECT_EQ(CardsFaceDown().size(), 4u);
     Step(1);
     EXPECT_EQ(Cards().size(), 6u);
     EXPECT_EQ(CountFaceUp(), 0);
@@ -117,7 +117,7 @@ TEST_F(ClassicLevel, LeavingAsksFirstAndPausesMeanwhile) {
     Back();
     WaitForPopUp("QuitPopUp");
     EXPECT_TRUE(GameController::i()->GamePaused());
-    TapWhenReady("QuitPopUp/closeButton");
+    TapWhenReady("QuitPopUp/stayBtn");
     Step(1);
     EXPECT_TRUE(AdManager::Banner_Shown());
     MatchPair();

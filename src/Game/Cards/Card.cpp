@@ -120,6 +120,8 @@ void Card::MarkMatched() {
 
 void Card::CorrectCard(Vec2 finalPos, bool playAudio) {
     MarkMatched();
+    // It is about to fly over cards that a quick player wants to tap.
+    if (auto* tapArea = Object().Get<Graphic>()) tapArea->catchesTaps = false;
     Start(MeetTwin(finalPos, playAudio));
 }
 

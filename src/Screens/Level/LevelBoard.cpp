@@ -76,7 +76,7 @@ void AddPairCheer(SceneObject& table, SceneObject& board) {
 
 void BuildScoreLabel(SceneObject& object) {
     constexpr float Gone = Label::ShownSeconds;
-    LocalizationText& text = kit::Headline(object, "labelText", At({}, {520, 170}), "", 112);
+    LocalizationText& text = kit::Headline(object, "labelText", At({}, {520, 170}), "", 100);
     object.Add<Label>().labelText = text;
     object.Add<Animator>().Layer().State("Rise", Clip()
                                                      .Scale(text.Object(), {{0, 0.5f}, {0.16f, 1, Ease::OutBack}})
