@@ -55,6 +55,8 @@ public:
 
     /// Gathered from the player's quest profile on first use.
     ConditionList& Conditions();
+    /// The one that stands for the quest on screen; null without one.
+    QuestCondition* FirstCondition() { return Conditions().empty() ? nullptr : Conditions().front().get(); }
     void _DefineQuestConditions(ConditionList conditions) { conditions_ = std::move(conditions); }
     void _Re_SetReward(int reward) { reward_ = reward; }
 
