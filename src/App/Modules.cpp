@@ -16,6 +16,7 @@
 #include "ZorvanPlugins/Rate/RateInitializer.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfigInitializer.h"
 #include "ZorvanPlugins/Resolution/ResolutionCheckerInitializer.h"
+#include "ZorvanPlugins/Roulette/RouletteInitializer.h"
 #include "ZorvanPlugins/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "ZorvanPlugins/SessionAnalytics/SessionAnalyticsInitializer.h"
 #include "ZorvanPlugins/Sharing/ShareInitializer.h"
@@ -51,6 +52,7 @@ void AttachModules() {
     RateInitializer::Attach();
     PopUpInitializer::Attach();
     QuestInitialize::Attach();
+    RouletteInitializer::Attach();
     ResolutionCheckerInitializer::Attach();
     SocialInitializer::Attach();
     SessionAnalyticsInitializer::Attach();

@@ -10,6 +10,7 @@
 #include "Screens/Menu/MenuScene.h"
 #include "Screens/Modes/ModeScenes.h"
 #include "Screens/PopUps/StandardPopUps.h"
+#include "Screens/Quests/QuestScreen.h"
 #include "Screens/Results/ResultPopUps.h"
 #include "Screens/Rewards/Chest.h"
 #include "Screens/Settings/SettingsScreen.h"
@@ -17,6 +18,7 @@
 #include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
 #include "Screens/Toasts/ToastStrip.h"
+#include "Screens/Wheel/WheelScreen.h"
 
 namespace zorvan {
 
@@ -25,6 +27,8 @@ void RegisterScreens() {
     Scenes::Register("Splash", BuildSplash);
     Scenes::Register("Menu", BuildMenuScene);
     Template::Register("PopUps/SettingsPopUp", BuildSettingsPopUp);
+    Template::Register("PopUps/QuestPopUp", BuildQuestPopUp);
+    Template::Register("PopUps/RoulettePopUp", BuildRoulettePopUp);
     Template::Register("PopUpPrefabs/PopUpPool", BuildPopUpPool);
     Template::Register("PopUpPrefabs/PopUpObject", BuildStandardPopUp);
     Template::Register("PopUpPrefabs/ConsentPopUp", BuildConsentPopUp);

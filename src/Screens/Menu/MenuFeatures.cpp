@@ -1,6 +1,7 @@
 #include "Game/Menu/MenuController.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Menu/MenuSections.h"
+#include "Screens/Quests/QuestScreen.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
 
 namespace zorvan::menu {
@@ -38,6 +39,7 @@ void AddWheel(SceneObject& slot, MenuController& controller) {
 void AddQuests(SceneObject& slot, MenuController& controller) {
     AnimTButton& button = AddFeatureButton(slot, "ShowQuestUI", "Icons/scroll");
     button.OnClick.Add(&controller, &MenuController::ShowQuestUI);
+    AddQuestLight(kit::FaceOf(button));
 }
 
 void AddRanking(SceneObject& slot, MenuController& controller) {

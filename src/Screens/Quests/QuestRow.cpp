@@ -43,7 +43,8 @@ void AddUncountedLook(QuestSlate& slate) {
 
 /// The whole row is the button.
 void AddReadyLook(QuestSlate& slate) {
-    TButton& button = kit::SlabButton(slate.Object(), "myButton", Fill(), {theme::Highlight, theme::Amber.face}, RowCorner);
+    TButton& button =
+        kit::SlabButton(slate.Object(), "myButton", Fill(), {theme::Highlight, theme::Amber.face}, RowCorner);
     button.OnClick.Add(&slate, &QuestSlate::Click);
     slate.myButton = button;
     slate.Collect_GO = button.Object();
@@ -53,7 +54,8 @@ void AddReadyLook(QuestSlate& slate) {
     const kit::Slab call = kit::AddSlab(face, "Call", At(anchor::Right, {-208, 0}, {380, 96}), theme::Green, 30, 8);
     kit::Breathe(call.root, 0.035f);
     kit::Picture(call.face.Object(), "Coin", At(anchor::Right, {-46, 0}, Square(58)), "Icons/coin");
-    slate.Collect_MoneyRewardText = kit::Caption(call.face.Object(), "Reward", Fill({14, 2, 80, 2}), "", {.size = 42, .color = theme::White});
+    slate.Collect_MoneyRewardText =
+        kit::Caption(call.face.Object(), "Reward", Fill({14, 2, 80, 2}), "", {.size = 42, .color = theme::White});
 }
 
 void AddCollectedLook(QuestSlate& slate) {

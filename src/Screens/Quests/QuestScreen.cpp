@@ -39,7 +39,8 @@ SceneObject& AddNoQuestsNotice(SceneObject& paper) {
     kit::Sunburst(notice, At({0, 130}, Square(640)));
     kit::Bob(kit::Picture(notice, "Fox", At({0, 130}, Square(340)), "Large/fox").Object());
     kit::Caption(notice, "Heading", At({0, -230}, {800, 100}), "<QUESTS_EMPTY>", {.size = 60});
-    kit::Caption(notice, "Advice", At({0, -350}, {760, 130}), "<QUESTS_EMPTY_ADVICE>", {.size = 44, .color = theme::SoftInk});
+    kit::Caption(notice, "Advice", At({0, -350}, {760, 130}), "<QUESTS_EMPTY_ADVICE>",
+                 {.size = 44, .color = theme::SoftInk});
     return notice;
 }
 

@@ -40,7 +40,8 @@ void AnimateOpening(Animator& animator, SceneObject& content) {
 }
 
 void AddSpinButton(RoulettePopUp& popUp, SceneObject& content) {
-    TButton& button = kit::TextButton(content, "_spinButton", At(UnderTheWheel, {760, 180}), theme::Green, "<TOUCH_TO_SPIN>");
+    TButton& button =
+        kit::TextButton(content, "_spinButton", At(UnderTheWheel, {760, 180}), theme::Green, "<TOUCH_TO_SPIN>");
     button.OnClick.Add(&popUp, &RoulettePopUp::Spin);
     popUp._roulette->_spinButton = button;
     popUp._roulette->textBtn = kit::CaptionOf(button);
@@ -71,9 +72,10 @@ void AddPrizeOffer(RoulettePopUp& popUp, SceneObject& content, SceneObject& spot
     SceneObject& confetti = kit::Confetti(content, At(WheelMiddle + Vec2{0, 200}, Square(100))).Object();
     panel.SetActive(false);
     confetti.SetActive(false);
-    FollowBool(*popUp.MainAnimator, "RewardPanel", Clip().Active(panel, 0).Active(spotlight, 0).Active(confetti, 0),
-               PopsIn(panel).Active(confetti, 1).Active(spotlight, 1).Alpha(*spotlight.Get<Image>(), {{0, 0}, {0.3f, 0.6f}}),
-               PopsOut(panel));
+    FollowBool(
+        *popUp.MainAnimator, "RewardPanel", Clip().Active(panel, 0).Active(spotlight, 0).Active(confetti, 0),
+        PopsIn(panel).Active(confetti, 1).Active(spotlight, 1).Alpha(*spotlight.Get<Image>(), {{0, 0}, {0.3f, 0.6f}}),
+        PopsOut(panel));
 }
 
 }  // namespace

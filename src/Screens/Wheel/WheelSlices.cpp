@@ -11,7 +11,7 @@ constexpr Color SliceColors[] = {theme::Violet.face, theme::Green.face,    theme
                                  theme::Coral.face,  Color::Hex(0x14B3B0), Color::Hex(0xE559B4)};
 
 constexpr std::pair<const char*, const char*> PrizePictures[] = {
-    {RewardData::COINS_CURR_KEY, "Large/coin"},       {RewardData::HINTS_CURR_KEY, "Large/light-bulb"},
+    {RewardData::COINS_CURR_KEY, "Large/coin"},        {RewardData::HINTS_CURR_KEY, "Large/light-bulb"},
     {RewardData::BULLSEYE_CURR_KEY, "Icons/bullseye"}, {RewardData::ROCKET_CURR_KEY, "Icons/rocket"},
     {RewardData::BEES_CURR_KEY, "Icons/honeybee"},
 };

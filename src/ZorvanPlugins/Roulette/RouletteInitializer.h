@@ -10,7 +10,8 @@ public:
     static constexpr auto Name = "Roulette Tools";
     static constexpr auto ScriptingSymbol = "Z_ROU";
     static constexpr bool NeedsInitialization = false;
-    static constexpr std::array Dependencies{"Ads", "Analytics", "PopUps", "CurrencySystem", "Basic Tools", "Localization", "ImageDictionary"};
+    static constexpr std::array Dependencies{"Ads",         "Analytics",    "PopUps",         "CurrencySystem",
+                                             "Basic Tools", "Localization", "ImageDictionary"};
 };
 
 }  // namespace zorvan

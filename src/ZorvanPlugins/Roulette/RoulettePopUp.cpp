@@ -31,8 +31,10 @@ void RoulettePopUp::Spin() {
     round_ = Round::Spinning;
     SetClickable(false);
     MainAnimator->SetBool("Spin", true);
-    _roulette->Spin({ThisOpening(), [this](float result, const Roulette_Loot* data, int id) { ShowRewardButtons(result, data, id); }},
-                    {ThisOpening(), [this] { MainAnimator->SetBool("SpinButton", false); }}, RouletteDirection::Default);
+    _roulette->Spin({ThisOpening(),
+                     [this](float result, const Roulette_Loot* data, int id) { ShowRewardButtons(result, data, id); }},
+                    {ThisOpening(), [this] { MainAnimator->SetBool("SpinButton", false); }},
+                    RouletteDirection::Default);
 }
 
 void RoulettePopUp::ShowRewardButtons(float, const Roulette_Loot* data, int rouletteID) {
@@ -61,9 +63,9 @@ void RoulettePopUp::ClaimReward(const Roulette_Loot& data, bool WasRewarded) {
     round_ = Round::Claimed;
     MainAnimator->SetBool("Open", false);
     RewardData prize = *data.Reward();
-    prize.Amount = prize.VideoRewarded_Amount = WasRewarded ? prize.VideoRewarded_Amount : prize.Amount;
+    prize.Amount = prize.VideoRewarded_Amount = prize.AmountFor(WasRewarded);
     GEvent_ChestPopUp_Closed::RegisterListener(ThisOpening(), [this] { OnChestClosed_Listener(); });
-    ChestPopUp::SetChest_Normal({prize}, "<THANKYOU>", "Normal_Chest", false, true, true, true, false, false);
+    ChestPopUp::Give({prize}, "<THANKYOU>");
 }
 
 void RoulettePopUp::OnChestClosed_Listener() {

@@ -17,7 +17,7 @@ void RouletteSlate_Text::Initialize(float rotation, const Roulette_Loot& data, f
     GetRect().SetRotation(rotation);
     const RewardData* reward = data.Reward();
     if (!reward) return;
-    if (RewardText) RewardText->SetText("+" + std::to_string(reward->Amount));
+    if (RewardText) RewardText->SetText(reward->AmountText(false));
     const bool hasCoins = data.Tier >= 1 && data.Tier <= std::ssize(CoinsSprites);
     if (RewardImage && hasCoins && reward->Currency_Key == RewardData::COINS_CURR_KEY) {
         RewardImage->SetSprite(CoinsSprites[data.Tier - 1]);

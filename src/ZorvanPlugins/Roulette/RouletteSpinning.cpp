@@ -102,7 +102,8 @@ Routine Roulette::TimeOut(Action OnInfiniteStops) {
 
 Routine Roulette::TurnToResult(std::shared_ptr<const RouletteAnimData> spin) {
     rotating_ = RotationState::Finite;
-    for (float elapsed = spin->CounterStartsAt * spin->TimeToSpin; elapsed < spin->TimeToSpin; elapsed += Time::Delta()) {
+    for (float elapsed = spin->CounterStartsAt * spin->TimeToSpin; elapsed < spin->TimeToSpin;
+         elapsed += Time::Delta()) {
         const float turned = spin->AnimCurve.Evaluate(elapsed / spin->TimeToSpin) * spin->TotalDegrees;
         SetAngle(std::fmod(spin->Offset + SignOf(*spin) * turned, FullTurn));
         co_await NextFrame();

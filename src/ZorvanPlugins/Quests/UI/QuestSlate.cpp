@@ -96,7 +96,8 @@ void QuestSlate::Update_Default(QuestSlateState state) {
 }
 
 void QuestSlate::Set_Title(const std::string& title) {
-    for (const auto& text : {Active_Progress_TitleText, Active_NoProgress_TitleText, Collect_TitleText, Completed_TitleText}) {
+    for (const auto& text :
+         {Active_Progress_TitleText, Active_NoProgress_TitleText, Collect_TitleText, Completed_TitleText}) {
         text->SetText(title);
     }
 }

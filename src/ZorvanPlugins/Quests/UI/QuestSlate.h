@@ -31,8 +31,10 @@ public:
 
     void Initialize(std::shared_ptr<Quest> quest, Handle<SceneObject> viewPort, QuestSlateState state, std::string max,
                     std::string current);
-    void Initialize(std::shared_ptr<Quest> quest, Handle<SceneObject> viewPort, QuestSlateState state, int max, int current);
-    void Initialize(std::shared_ptr<Quest> quest, Handle<SceneObject> viewPort, QuestSlateState state, float max, float current);
+    void Initialize(std::shared_ptr<Quest> quest, Handle<SceneObject> viewPort, QuestSlateState state, int max,
+                    int current);
+    void Initialize(std::shared_ptr<Quest> quest, Handle<SceneObject> viewPort, QuestSlateState state, float max,
+                    float current);
 
     void OnDrag(const PointerEvent& event) override { HandOn(&DragHandler::OnDrag, event); }
     void OnBeginDrag(const PointerEvent& event) override { HandOn(&DragHandler::OnBeginDrag, event); }

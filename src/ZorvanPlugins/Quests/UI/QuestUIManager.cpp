@@ -45,7 +45,8 @@ void QuestUIManager_Template::Initialize() {
     if (!manager) return;
     const QuestList ready = Listed(manager->CompletedQuest(), [](const Quest& quest) { return !quest.isCollected(); });
     const QuestList active = Listed(manager->ActiveQuests(), [](const Quest&) { return true; });
-    const QuestList collected = Listed(manager->CompletedQuest(), [](const Quest& quest) { return quest.isCollected(); });
+    const QuestList collected =
+        Listed(manager->CompletedQuest(), [](const Quest& quest) { return quest.isCollected(); });
 
     QuitarTodosLosQuestSlates();
     Separador1->SetActive(false);
