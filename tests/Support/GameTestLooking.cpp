@@ -48,11 +48,15 @@ void GameTest::Tap(std::string_view name) {
 }
 
 void GameTest::TapWhenReady(std::string_view name) {
-    std::optional<Vec2> last;
+    std::optional<Vec2> rest;
+    int looksAtRest = 0;
     const auto isAtRest = [&] {
         const auto target = Target(name);
-        const auto before = std::exchange(last, target ? std::optional(target->rect.Center()) : std::nullopt);
-        return before && last && Distance(*before, *last) < 2;
+        // One look is not enough: a panel that overshoots stands still at the turn, before its buttons work.
+        if (target && rest && Distance(*rest, target->rect.Center()) < 2) return ++looksAtRest == 3;
+        rest = target ? std::optional(target->rect.Center()) : std::nullopt;
+        looksAtRest = 0;
+        return false;
     };
     std::ignore = StepUntil(isAtRest);
     Tap(name);

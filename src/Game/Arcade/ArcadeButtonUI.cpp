@@ -22,7 +22,7 @@ void ArcadeButtonUI::Initialize(Action playButtonArcadeClicked) {
 void ArcadeButtonUI::InitializeArcadeCoinsTimer() {
     OnDisable();
     const Arcade_RCSettings& arcade = RemoteConfigManager::ArcadeSettings();
-    totalCoinsText->Object().Parent()->SetActive(!arcade.INFINITE_MODE);
+    if (totalCoinsText) totalCoinsText->Object().Parent()->SetActive(!arcade.INFINITE_MODE);
     timerGO->SetActive(false);
     if (arcade.INFINITE_MODE) return image->SetSprite(enableSprite);
 
@@ -31,19 +31,19 @@ void ArcadeButtonUI::InitializeArcadeCoinsTimer() {
     if (ArcadeLives::AreFull() || !GameFlow::CurrentProfile()) return;
 
     TimeSystem::OnTimerUpdate.Add(this, &ArcadeButtonUI::OnTick);
-    timerCountText->SetText("+" + std::to_string(arcade.ARCADE_COINS_TIME_AMOUNT));
+    if (timerCountText) timerCountText->SetText("+" + std::to_string(arcade.ARCADE_COINS_TIME_AMOUNT));
     ShowCountdown();
     timerGO->SetActive(true);
 }
 
 void ArcadeButtonUI::ShowLives(int lives) {
-    totalCoinsText->SetText(lives > 0 ? std::to_string(lives) : "+");
+    if (totalCoinsText) totalCoinsText->SetText(lives > 0 ? std::to_string(lives) : "+");
     image->SetSprite(lives > 0 ? enableSprite : disableSprite);
 }
 
 void ArcadeButtonUI::ShowCountdown() {
     const Duration left = GameFlow::CurrentProfile()->NextArcadeCoin().GMTTime - Moment::UtcNow();
-    timerText->SetText(Extensions::ToString_DaysToSeconds_digitalFormat(std::max(left, Duration())));
+    if (timerText) timerText->SetText(Extensions::ToString_DaysToSeconds_digitalFormat(std::max(left, Duration())));
 }
 
 void ArcadeButtonUI::OnTick() {

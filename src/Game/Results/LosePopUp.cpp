@@ -6,7 +6,19 @@ namespace zorvan {
 
 void LosePopUp::OnWake() {
     DefeatPopUp::OnWake();
+    InitializeButtons();
+}
+
+void LosePopUp::InitializeButtons() {
+    InitContinueButton();
+    InitRetryButton();
+}
+
+void LosePopUp::InitContinueButton() {
     Bind(continueBtn, {this, &LosePopUp::Continue});
+}
+
+void LosePopUp::InitRetryButton() {
     Bind(retryBtn, {this, &LosePopUp::Retry});
 }
 

@@ -14,6 +14,11 @@ public:
     void Retry() { WatchVideo(); }
 
     void OnWake() override;
+
+private:
+    void InitializeButtons();
+    void InitContinueButton();
+    void InitRetryButton();
 };
 
 }  // namespace zorvan

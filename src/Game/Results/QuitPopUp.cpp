@@ -6,7 +6,19 @@
 namespace zorvan {
 
 void QuitPopUp::OnWake() {
+    InitializeButtons();
+}
+
+void QuitPopUp::InitializeButtons() {
+    InitContinueButton();
+    InitRetryButton();
+}
+
+void QuitPopUp::InitContinueButton() {
     Bind(exitBtn, {this, &QuitPopUp::YesClicked});
+}
+
+void QuitPopUp::InitRetryButton() {
     Bind(closeBtn, {this, &QuitPopUp::NoClicked});
     Bind(stayBtn, {this, &QuitPopUp::NoClicked});
 }

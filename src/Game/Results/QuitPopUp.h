@@ -26,6 +26,10 @@ public:
     void OnWake() override;
 
 private:
+    void InitializeButtons();
+    void InitContinueButton();
+    void InitRetryButton();
+
     void Choose(const Action& outcome);
     void PlayExit() override;
 };

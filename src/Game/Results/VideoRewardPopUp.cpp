@@ -12,7 +12,19 @@ namespace zorvan {
 
 void VideoRewardPopUp::OnWake() {
     VideoOfferPopUp::OnWake();
+    InitializeButtons();
+}
+
+void VideoRewardPopUp::InitializeButtons() {
+    InitContinueButton();
+    InitRetryButton();
+}
+
+void VideoRewardPopUp::InitContinueButton() {
     Bind(acceptBtn, {this, &VideoRewardPopUp::OnYesButtonClicked});
+}
+
+void VideoRewardPopUp::InitRetryButton() {
     Bind(closeBtn, {this, &VideoRewardPopUp::ClosePopUp});
 }
 

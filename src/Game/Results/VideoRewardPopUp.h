@@ -22,6 +22,10 @@ public:
     void OnWake() override;
 
 private:
+    void InitializeButtons();
+    void InitContinueButton();
+    void InitRetryButton();
+
     void RewardCompletedSucess() override;
     void PlayExit() override;
 };

@@ -10,7 +10,7 @@
 
 namespace zorvan {
 
-void WinPopUp::OnWake() {
+void WinPopUp::InitContinueButton() {
     Bind(continueBtn, {this, &WinPopUp::ClosePopUp});
 }
 

@@ -26,9 +26,11 @@ public:
     static void PressDown(Animator& anim);
     static void PressUp(Animator& anim);
 
-    void OnWake() override;
+    void OnWake() override { InitializeButton(); }
 
 private:
+    void InitializeButton() { InitContinueButton(); }
+    void InitContinueButton();
     void ShowContinue();
     void PlayExit() override;
 };

@@ -19,7 +19,7 @@ void AddArcade(SceneObject& stage, MenuController& controller) {
 
 /// Shows a new player where to begin.
 SceneObject& AddWelcomingHand(SceneObject& stage) {
-    SceneObject& welcome = kit::Group(stage, "NewProfilePanel", At(PlayPlace.position + Vec2{330, -50}, {}));
+    SceneObject& welcome = kit::Group(stage, "NewProfilePanel", At(PlayPlace.position + Vec2{225, -45}, {}));
     welcome.rect.SetRotation(28);
     kit::Bob(kit::Picture(welcome, "Hand", At({}, Square(170)), "Kit/hand").Object(), 12, 1);
     kit::PopIn(welcome, 0.8f);

@@ -1,9 +1,11 @@
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Results/ResultsTest.h"
 #include "Game/Results/WinPopUp.h"
 #include "ZorvanPlugins/Events/FlowEvents.h"
+#include "ZorvanPlugins/Experience/LeagueController.h"
 #include "ZorvanPlugins/Experience/UIProgressionSystem.h"
 
 namespace zorvan {
@@ -73,6 +75,16 @@ TEST_F(Leagues, EveryWinEndsInContinueWhateverTheRemoteLists) {
         DoubleTap("continueBtn");
         EXPECT_EQ(diary.Take(), "next") << view;
     }
+}
+
+TEST_F(Leagues, AViewThatLacksItsPartsStillEndsInContinue) {
+    Win(1, 0, 0, false);
+    SceneObject& view = Scenes::Find<WinPopUp>()->league->Object();
+    for (const char* part : {"Medal", "division", "Bar"}) view.FindChild(part)->Destroy();
+    Frames();
+    GEvent_Data_Exp{.level = 4, .newLevel = true}.FireEvent();
+    Step(1.7);
+    EXPECT_TRUE(CanTap("continueBtn"));
 }
 
 TEST_F(Leagues, TheMenusMedalOpensTheStatisticsAndAWinAfterThemStillCounts) {

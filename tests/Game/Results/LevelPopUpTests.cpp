@@ -95,6 +95,18 @@ TEST_F(LevelPopUps, AVideoThatWasGivenUpNeitherPlaysNorSharesTheNextReward) {
     EXPECT_EQ(diary.Take(), "continue watched:Hint");
 }
 
+TEST_F(LevelPopUps, AVideoThatCannotBeHadClearsTheIndicator) {
+    ToMenu("fail");
+    Lose();
+    DoubleTap("retryBtn");
+    EXPECT_TRUE(StepUntil([this] { return !Sees("loadingGO"); }));
+
+    AdManager::default_rewarded = nullptr;
+    DoubleTap("retryBtn");
+    EXPECT_FALSE(Sees("loadingGO"));
+    EXPECT_EQ(diary.Take(), "");
+}
+
 TEST_F(LevelPopUps, WithoutANetworkARetrySaysSoAndLeavesTheChoiceOpen) {
     ToMenu("0.25", {"--offline"});
     Lose();
