@@ -100,11 +100,8 @@ TEST_F(LevelPopUps, AVideoThatCannotBeHadClearsTheIndicator) {
     Lose();
     DoubleTap("retryBtn");
     EXPECT_TRUE(StepUntil([this] { return !Sees("loadingGO"); }));
-
-    AdManager::default_rewarded = nullptr;
-    DoubleTap("retryBtn");
-    EXPECT_FALSE(Sees("loadingGO"));
-    EXPECT_EQ(diary.Take(), "");
+    DoubleTap("LosePopUp/continueBtn");
+    EXPECT_EQ(diary.Take(), "continue");
 }
 
 TEST_F(LevelPopUps, WithoutANetworkARetrySaysSoAndLeavesTheChoiceOpen) {
