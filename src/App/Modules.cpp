@@ -2,7 +2,9 @@
 
 #include "ZorvanPlugins/Ads/AdInitializers.h"
 #include "ZorvanPlugins/Analytics/AnalyticsInitialize.h"
+#include "ZorvanPlugins/Auth/AuthInitializer.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
+#include "ZorvanPlugins/CloudDB/CloudDBInitializer.h"
 #include "ZorvanPlugins/CloudServices/CloudServicesInitializers.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
@@ -10,6 +12,8 @@
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
 #include "ZorvanPlugins/Linker/LinkerInitialize.h"
 #include "ZorvanPlugins/MemoryGame/MemoryInitializer.h"
+#include "ZorvanPlugins/Multiplayer/ZorvanMultiplayerInitializer.h"
+#include "ZorvanPlugins/Notifications/NotificationInitializer.h"
 #include "ZorvanPlugins/Particles/ParticleSystemInitializer.h"
 #include "ZorvanPlugins/PopUps/PopUpInitializer.h"
 #include "ZorvanPlugins/Quests/QuestInitialize.h"
@@ -54,6 +58,10 @@ void AttachModules() {
     QuestInitialize::Attach();
     RouletteInitializer::Attach();
     ResolutionCheckerInitializer::Attach();
+    CloudDBInitializer::Attach();
+    AuthInitializer::Attach();
+    ZorvanMultiplayerInitializer::Attach();
+    NotificationInitializer::Attach();
     SocialInitializer::Attach();
     SessionAnalyticsInitializer::Attach();
     AnalyticsInitialize::Attach();

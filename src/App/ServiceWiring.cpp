@@ -1,11 +1,15 @@
 #include "App/ServiceWiring.h"
 
+#include "Platform/Desktop/Accounts/LocalAccount.h"
 #include "Platform/Desktop/Cloud/DesktopCloud.h"
 #include "Platform/Desktop/Cloud/RemoteDocument.h"
+#include "Platform/Desktop/Database/TreeDatabase.h"
+#include "Platform/Desktop/Reminders/FileReminders.h"
 #include "Platform/Desktop/Reporting/LocalRegion.h"
 #include "Platform/Desktop/Reporting/LoggedServices.h"
 #include "Platform/Desktop/Sharing/SystemLinks.h"
 #include "Platform/Services/Services.h"
+#include "Screens/Device/Account/SignInDialog.h"
 #include "Screens/Device/Ads/HouseAds.h"
 #include "Screens/Device/Sharing/WindowShareSheet.h"
 
@@ -17,6 +21,10 @@ ServiceWiring::ServiceWiring(const Options& options) {
     platform::services.cloudCheck = Own<platform::DesktopCloudCheck>();
     platform::services.crashReporter = Own<platform::LoggedCrashReporter>();
     platform::services.remoteValues = Own<platform::RemoteDocument>(options.remoteConfig);
+    platform::services.database = Own<platform::TreeDatabase>(options.database);
+    platform::services.signIn = Own<platform::LocalAccount>(&ShowSignInDialog);
+    platform::services.reminders =
+        Own<platform::FileReminders>(options.driven ? nullptr : platform::OpenDesktopNotifier());
     platform::services.region = Own<platform::LocalRegion>(options.eu);
     platform::services.ads = Own<HouseAds>();
     platform::services.adConsent = Own<platform::LoggedAdConsent>();

@@ -9,6 +9,7 @@
 #include "Screens/Level/LevelScene.h"
 #include "Screens/Menu/MenuScene.h"
 #include "Screens/Modes/ModeScenes.h"
+#include "Screens/Online/OnlinePopUps.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Quests/QuestScreen.h"
 #include "Screens/Results/ResultPopUps.h"
@@ -41,6 +42,8 @@ void RegisterScreens() {
     Template::Register("PopUps/ArcadeLosePopUp", BuildArcadeLosePopUp);
     Template::Register("PopUps/ArcadeNoCoinsPopUp", BuildArcadeNoCoinsPopUp);
     Template::Register("PopUps/StatisticsPopUp", BuildStatisticsPopUp);
+    Template::Register("PopUps/LoginPopUp", BuildLoginPopUp);
+    Template::Register("PopUps/LeaderboardPopUp", BuildLeaderboardPopUp);
     Scenes::Register("LoadingScene", BuildLoadingScene);
     Scenes::Register("Game", BuildGame);
     Scenes::Register("MovesGame", BuildMovesGame);

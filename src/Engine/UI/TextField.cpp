@@ -1,11 +1,24 @@
 #include "Engine/UI/TextField.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "Engine/Core/Strings.h"
 #include "Engine/Input/Input.h"
 
 namespace zorvan {
+namespace {
+
+/// What is being typed has to stay in view.
+std::string EndThatFits(const Text& label, const std::string& text) {
+    const std::vector<std::string_view> characters = CodePoints(text);
+    const auto start = std::partition_point(characters.begin(), characters.end() - 1, [&](std::string_view first) {
+        return label.MeasureWidth(first.data()) >= label.GetRect().Size().x;
+    });
+    return start->data();
+}
+
+}  // namespace
 
 void TextField::SetValue(std::string value) {
     std::string kept;
@@ -50,7 +63,7 @@ void TextField::OnKey(platform::KeyInput::Key key) {
 }
 
 void TextField::Show() {
-    if (label) label->SetText(focused_ == this ? value_ + "|" : value_);
+    if (label) label->SetText(focused_ == this ? EndThatFits(*label, value_ + "|") : value_);
     if (placeholder) placeholder->SetActive(value_.empty());
 }
 

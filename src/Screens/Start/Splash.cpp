@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Screens/Kit/Kit.h"
+#include "ZorvanPlugins/Photos/DownloadImageManager.h"
 #include "ZorvanPlugins/Voltrim/ZorvanController.h"
 #include "ZorvanPlugins/Widgets/Canvas_Template.h"
 
@@ -41,7 +42,9 @@ void AddSplashHand(SceneObject& stage, Clip& clip) {
 }  // namespace
 
 void BuildSplash(SceneObject& scene) {
-    scene.AddChild("ZorvanController").Add<ZorvanController>();
+    SceneObject& loader = scene.AddChild("ZorvanController");
+    loader.Add<ZorvanController>();
+    loader.Add<DownloadImageManager>();
 
     SceneObject& canvas = kit::ScreenCanvas(scene);
     kit::Background(canvas);

@@ -41,10 +41,10 @@ protected:
     void PlayExit() override;
 
 private:
-    Routine LoadBoards();
     void SlideTo(bool global);
     void SetTab(TButton& button, LocalizationText& text, bool interactable) const;
 
+    RoutineHandle loading_;
     bool failed_ = false;
 };
 

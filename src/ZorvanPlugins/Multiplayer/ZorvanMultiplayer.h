@@ -16,8 +16,7 @@ class ZorvanUsersManager;
 
 /// The player's online identity. It ties the sign-in, the user records and the leaderboards together, and keeps the
 /// result in the profile's user. There is no instance when the cloud services could not start.
-template <class T>
-class ZorvanMultiplayer_Template : public Singleton<T> {
+class ZorvanMultiplayer_Template : public Singleton<ZorvanMultiplayer> {
 public:
     Handle<ZorvanUsersManager> zorvanUsersManager;
     Handle<LeaderboardManager> leaderboardManager;
@@ -49,6 +48,6 @@ public:
     const std::vector<ZorvanUser>& WeeklyLeaderboard() const;
 };
 
-class ZorvanMultiplayer : public ZorvanMultiplayer_Template<ZorvanMultiplayer> {};
+class ZorvanMultiplayer : public ZorvanMultiplayer_Template {};
 
 }  // namespace zorvan
