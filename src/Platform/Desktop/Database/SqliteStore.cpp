@@ -46,9 +46,10 @@ Result<bool> SqliteStore::Commit(const std::string& guard, std::int64_t version,
             return false;
         }
         for (const auto& [key, text] : changes) {
-            text ? Run("INSERT INTO nodes VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE SET text = ?2, version = version + 1",
-                       {key, *text})
-                 : Run("DELETE FROM nodes WHERE key = ?", {key});
+            text
+                ? Run("INSERT INTO nodes VALUES (?1, ?2, 1) ON CONFLICT DO UPDATE SET text = ?2, version = version + 1",
+                      {key, *text})
+                : Run("DELETE FROM nodes WHERE key = ?", {key});
         }
         Run("COMMIT");
         return true;

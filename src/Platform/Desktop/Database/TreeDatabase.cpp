@@ -43,7 +43,8 @@ void TreeDatabase::SetAddress(const std::string& url) {
 
 void TreeDatabase::Read(const std::string& path, DataQuery query, Completion<DataSnapshot> done) {
     RecordDatabaseCall("Read", path);
-    Enqueue([path, query](StoredTree& tree, Deadline deadline) { return tree.Read(path, query, deadline); }, std::move(done));
+    Enqueue([path, query](StoredTree& tree, Deadline deadline) { return tree.Read(path, query, deadline); },
+            std::move(done));
 }
 
 void TreeDatabase::Write(const std::string& path, const DataValue& value, Completion<> done) {
@@ -63,8 +64,9 @@ void TreeDatabase::Push(const std::string& path, const DataValue& value, Complet
 
 void TreeDatabase::RunTransaction(const std::string& path, Transaction transaction, Completion<DataSnapshot> done) {
     RecordDatabaseCall("RunTransaction", path);
-    Enqueue([path, transaction](StoredTree& tree, Deadline deadline) { return tree.Change(path, transaction, deadline); },
-            std::move(done));
+    Enqueue(
+        [path, transaction](StoredTree& tree, Deadline deadline) { return tree.Change(path, transaction, deadline); },
+        std::move(done));
 }
 
 int TreeDatabase::Listen(const std::string& path, Listener listener) {

@@ -84,9 +84,9 @@ private:
 
     void Subscribe(const Bus& bus) {
         bus_ = bus;
-        subscription_ = g_dbus_connection_signal_subscribe(bus.get(), NotificationService, NotificationService,
-                                                           "ActionInvoked", NotificationObject, nullptr, {},
-                                                           &OnActionInvoked, this, nullptr);
+        subscription_ =
+            g_dbus_connection_signal_subscribe(bus.get(), NotificationService, NotificationService, "ActionInvoked",
+                                               NotificationObject, nullptr, {}, &OnActionInvoked, this, nullptr);
     }
 
     void CloseNotification(guint32 number) {
