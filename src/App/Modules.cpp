@@ -5,6 +5,7 @@
 #include "ZorvanPlugins/Auth/AuthInitializer.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
 #include "ZorvanPlugins/CloudDB/CloudDBInitializer.h"
+#include "ZorvanPlugins/BasicTools/SmallModules.h"
 #include "ZorvanPlugins/CloudServices/CloudServicesInitializers.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
@@ -41,6 +42,9 @@ void AttachModules() {
     ParticleSystemInitializer::Attach();
     SoundSystemInitializer::Attach();
     BasicToolsInitializer::Attach();
+    BasicSceneesInitializer::Attach();
+    LevelsMenuInitializer::Attach();
+    ZorvanTest::Attach();
     ScriptableBBDD_Initializer::Attach();
     TimeSystemInitialize::Attach();
     CloudServices_TemplateInitializer::Attach();

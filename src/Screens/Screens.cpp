@@ -10,6 +10,7 @@
 #include "Screens/Menu/MenuScene.h"
 #include "Screens/Modes/ModeScenes.h"
 #include "Screens/Online/OnlinePopUps.h"
+#include "Screens/Map/LevelsMenu.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Quests/QuestScreen.h"
 #include "Screens/Results/ResultPopUps.h"
@@ -49,6 +50,7 @@ void RegisterScreens() {
     Scenes::Register("MovesGame", BuildMovesGame);
     Scenes::Register("TimeGame", BuildTimeGame);
     Scenes::Register("ArcadeGame", BuildArcadeGame);
+    Scenes::Register("LevelsMenu", BuildLevelsMenu);
     RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("PopUps/ChestPopUp", BuildChestPopUp);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Screens/Kit/Place.h"
+
+namespace zorvan {
+
+class SceneObject;
+
+/// In developer mode, a button that opens the debug panel. The panel and the frame rate outlive the scene.
+void AddDeveloperButton(SceneObject& stage, Place place);
+
+}  // namespace zorvan
