@@ -11,12 +11,12 @@
 #include "Screens/Modes/ModeScenes.h"
 #include "Screens/Online/OnlinePopUps.h"
 #include "Screens/Map/LevelsMenu.h"
+#include "Screens/Menu/MenuScene.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Quests/QuestScreen.h"
 #include "Screens/Results/ResultPopUps.h"
 #include "Screens/Rewards/Chest.h"
 #include "Screens/Settings/SettingsScreen.h"
-#include "Screens/Start/BareScenes.h"
 #include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
 #include "Screens/Toasts/ToastStrip.h"
@@ -51,7 +51,6 @@ void RegisterScreens() {
     Scenes::Register("TimeGame", BuildTimeGame);
     Scenes::Register("ArcadeGame", BuildArcadeGame);
     Scenes::Register("LevelsMenu", BuildLevelsMenu);
-    RegisterBareScenes();
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("PopUps/ChestPopUp", BuildChestPopUp);
     Template::Register("ToastDefaultPrefab", BuildToastStrip);

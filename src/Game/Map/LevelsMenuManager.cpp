@@ -43,7 +43,8 @@ void LevelsMenuManager_Template::TileClickedListener(int Tile, const std::vector
     const auto entry = TileState_Dictionary.find(Tile);
     if (entry == TileState_Dictionary.end() || Levels.empty()) return TileLockedClicked(Tile);
     const TileState& tile = entry->second;
-    const bool noReplay = tile.State == TileStateEnum::Beated && UnlockLevelMode() == UnlockLevelModeEnum::NextLevelForced;
+    const bool noReplay =
+        tile.State == TileStateEnum::Beated && UnlockLevelMode() == UnlockLevelModeEnum::NextLevelForced;
     if (tile.State == TileStateEnum::Locked || noReplay) return TileLockedClicked(Tile);
     Handle(PopUpPanel_MenuLevel::i())->ActivatePopUp(Tile, Levels, tile.LevelsState_Dictionary, UnlockLevelMode());
 }

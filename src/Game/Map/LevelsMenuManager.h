@@ -87,7 +87,9 @@ public:
 protected:
     TileStates PostGenerateDictionary(TileStates fullDictionary) override { return fullDictionary; }
     TileState PostGenerateTileState(TileState tileState, int, const TileStates&) override { return tileState; }
-    LevelState PostGenerateLevelState(LevelState levelState, int, int, const TileStates&) override { return levelState; }
+    LevelState PostGenerateLevelState(LevelState levelState, int, int, const TileStates&) override {
+        return levelState;
+    }
 };
 
 }  // namespace zorvan

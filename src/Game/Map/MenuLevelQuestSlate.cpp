@@ -26,7 +26,8 @@ void MenuLevelQuestSlate_Template::InitializeTile(Quest* currentLevelsQuest, int
     InitializeTileState(state, numberOfCompletedLevels, *currentLevelsQuest);
 }
 
-void MenuLevelQuestSlate::InitializeTileState(MenuLevelQuestState tileState, int numberOfCompletedLevels, Quest& quest) {
+void MenuLevelQuestSlate::InitializeTileState(MenuLevelQuestState tileState, int numberOfCompletedLevels,
+                                              Quest& quest) {
     LevelText->SetText(CaptionFor(tileState.State, numberOfCompletedLevels, quest));
     switch (tileState.State) {
         case QuestStateEnum::Completed: return TileImage->SetSprite(TileCompletedImg);

@@ -72,7 +72,7 @@ LevelsMenuManager_Template::BestResults LevelsMenuManager_Template::ReadBestResu
 
 LevelStateEnum LevelsMenuManager_Template::GetSingleLevelState(int levelIndex, float& beated) {
     BestResults fresh;
-    const BestResults& results = bestResults_ ? *bestResults_ : fresh = ReadBestResults();
+    const BestResults& results = bestResults_ ? * bestResults_ : fresh = ReadBestResults();
     const bool played = results.contains(levelIndex);
     beated = played ? results.at(levelIndex) : 0;
     return played && beated >= threshold() ? LevelStateEnum::Beated : LevelStateEnum::Locked;

@@ -12,7 +12,9 @@ std::string InPixels(Vec2 point) {
 }
 
 void LogDrag(Vec2 current, Vec2 start, DragType type) {
-    const char* stage = type == DragType::DragBegin ? "Drag BEGINS: " : type == DragType::Drag ? "Drag: " : "Drag ENDED: ";
+    const char* stage = type == DragType::DragBegin ? "Drag BEGINS: "
+                        : type == DragType::Drag    ? "Drag: "
+                                                    : "Drag ENDED: ";
     Log::Info(stage + InPixels(current) + " started at: " + InPixels(start));
 }
 

@@ -51,7 +51,8 @@ void BuildDeveloperTools(SceneObject& tools) {
     };
 
     panel.FakeInput = AddLevelField(sheet.paper);
-    kit::TextButton(sheet.paper, "DebugPanel_FakeLevels", At(anchor::Top, {175, -200}, {450, 130}), theme::Amber, "Fake wins")
+    kit::TextButton(sheet.paper, "DebugPanel_FakeLevels", At(anchor::Top, {175, -200}, {450, 130}), theme::Amber,
+                    "Fake wins")
         .OnClick.Add(&panel, &DebugPanel::DebugPanel_FakeLevels);
 
     fps& counter = AddFrameRate(tools);
@@ -62,7 +63,8 @@ void BuildDeveloperTools(SceneObject& tools) {
     ads.OnClick.Add(&panel, &DebugPanel::DebugPanel_Activate);
 
     panel.showLogsBtn = row("showLogsBtn", -680, "Logs");
-    panel.logsPanel = kit::Rounded(sheet.paper, "logsPanel", At(anchor::Top, {0, -830}, {800, 120}), theme::Sand, 36).Object();
+    panel.logsPanel =
+        kit::Rounded(sheet.paper, "logsPanel", At(anchor::Top, {0, -830}, {800, 120}), theme::Sand, 36).Object();
     panel.InterstitialCheckText = kit::Caption(*panel.logsPanel, "InterstitialCheckText", Fill(8), "", {.size = 40});
 }
 

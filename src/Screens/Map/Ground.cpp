@@ -13,7 +13,8 @@ public:
 protected:
     void BuildMesh(Mesh& mesh, const Box& box) override {
         const float step = band_.waveLength / 36;
-        for (float x = std::floor(box.min.x / step) * step; x < box.max.x + step; x += step) AddColumn(mesh, x, box.min.y);
+        for (float x = std::floor(box.min.x / step) * step; x < box.max.x + step; x += step)
+            AddColumn(mesh, x, box.min.y);
     }
 
 private:
@@ -31,7 +32,8 @@ private:
         mesh.vertices.push_back({{x, bottom_}, bottom});
         mesh.vertices.push_back({{x, std::min(lowest, bottom_)}, bottom});
         if (first == 0) return;
-        for (int i = first; i < first + 3; ++i) mesh.indices.insert(mesh.indices.end(), {i - 4, i, i + 1, i - 4, i + 1, i - 3});
+        for (int i = first; i < first + 3; ++i)
+            mesh.indices.insert(mesh.indices.end(), {i - 4, i, i + 1, i - 4, i + 1, i - 3});
     }
 
     Band band_;

@@ -26,7 +26,9 @@ public:
 /// On a phone that lies on its side a canvas unit is small, and the sheet has room to grow.
 class LandscapeZoom : public Layout {
 public:
-    void Apply() override { GetRect().SetScale(ResolutionChecker::ScreenOrientation == Orientation::Landscape ? 1.45f : 1); }
+    void Apply() override {
+        GetRect().SetScale(ResolutionChecker::ScreenOrientation == Orientation::Landscape ? 1.45f : 1);
+    }
 };
 
 void AddPostcard(SceneObject& parent, const Land& land) {
@@ -35,13 +37,13 @@ void AddPostcard(SceneObject& parent, const Land& land) {
     Image& ground = kit::Rounded(postcard, "Ground", Fill(), land.bands.back().colors.top, 44);
     ground.SetFillMethod(FillMethod::Vertical);
     ground.SetFillAmount(0.27f);
-    kit::Picture(postcard, "Left", At({-270, -10}, Square(190)), land.sights[0].sprite);
+    kit::Picture(postcard, "Left", At({-270, -10}, Square(190)), land.sights[0].sprite, land.sights[0].tint);
     kit::Picture(postcard, "Right", At({270, -5}, Square(200)), land.sights[1].sprite, land.sights[1].tint);
 }
 
 /// The tile's number before a view of its land.
 Text& AddHeader(SceneObject& paper) {
-    SceneObject& header = kit::Group(paper, "Header", At(anchor::Top, {0, -265}, {820, 290}));
+    SceneObject& header = kit::Group(paper, "Header", At(anchor::Top, {0, -265}, {860, 290}));
     SceneObject& postcards = kit::Group(header, "Postcards");
     for (const Land& land : Lands()) AddPostcard(postcards, land);
     postcards.Add<PostcardPicker>();
@@ -82,8 +84,8 @@ void AddLevelPanel(SceneObject& scene, int sortOrder) {
     panel.LevelsParent = tray.Object().Add<StackLayout>(Axis::Horizontal).Object();
     panel.ButtonSlatePrefab = Template("Level", BuildLevelEntry);
 
-    auto& play = kit::TextButton(dialog.paper, "Play", At(anchor::Bottom, {0, 140}, {600, 170}), theme::Green,
-                                 "<MAP_PLAY>", "Kit/play");
+    auto& play = kit::TextButton(dialog.paper, "Play", At(anchor::Bottom, {0, 140}, {600, 170}), theme::Green, "<PLAY>",
+                                 "Kit/play");
     panel.PlayButtonAnimator = play.myAnimator;
     play.OnClick.Add(&panel, &PopUpPanel_MenuLevel::Play);
     dialog.AddCloseButton().OnClick.Add(&panel, &PopUpPanel_MenuLevel::DeactivatePopUp);

@@ -45,7 +45,8 @@ PageGuide& AddControls(SceneObject& scene, std::string name, const PageShape& sh
     const auto button = [&stage](const char* name, Vec2 anchor, Vec2 offset, Sprite icon) -> TButton& {
         return kit::IconButton(stage, name, At(anchor, offset, Square(theme::IconButtonSize)), std::move(icon));
     };
-    button("BackToMenu", anchor::TopLeft, {110, -110}, "Icons/house").OnClick.Add(&manager, &LevelsMenuManager::BackToMenu);
+    button("BackToMenu", anchor::TopLeft, {110, -110}, "Icons/house")
+        .OnClick.Add(&manager, &LevelsMenuManager::BackToMenu);
 
     auto& guide = canvas.Add<PageGuide>();
     const float row = shape.banner + 86;

@@ -73,7 +73,8 @@ void AddTitle(SceneObject& stage, const Land& land, int firstTile) {
     kit::Caption(stage, "Title", At(anchor::Top, {0, -76}, {640, 110}), land.title,
                  {.size = 78, .color = theme::White, .outline = 8});
     const std::vector<int> first = DBReader::GetLevelsAtTile(firstTile);
-    const std::vector<int> last = DBReader::GetLevelsAtTile(std::min(firstTile + TilesOnAPage - 1, DBReader::GetMaxTile()));
+    const std::vector<int> last =
+        DBReader::GetLevelsAtTile(std::min(firstTile + TilesOnAPage - 1, DBReader::GetMaxTile()));
     if (first.empty() || last.empty()) return;
     const std::string range =
         Localization::Translate("<MAP_LEVELS>", {std::to_string(first.front()), std::to_string(last.back())});

@@ -57,7 +57,8 @@ std::vector<Planted> Plant(const Land& land, const PageShape& shape, const std::
     for (int index = 0; index < 72; ++index) {
         const Prop& filler = land.fillers[index % land.fillers.size()];
         const Box page{{40 - half, shape.floor + filler.size / 2}, {half - 40, top}};
-        const Box left{{-Outskirts, -shape.size.y / 2}, {-half - 100, top}}, right{{half + 100, left.min.y}, {Outskirts, top}};
+        const Box left{{-Outskirts, -shape.size.y / 2}, {-half - 100, top}},
+            right{{half + 100, left.min.y}, {Outskirts, top}};
         plot.Try(filler, std::array{page, left, right}[index / 24], 6, index < 24 ? 24 : 90);
     }
     std::ranges::sort(plot.planted, {}, [](const Planted& one) { return one.prop.size / 2 - one.position.y; });

@@ -18,7 +18,8 @@ Clip LifeOf(SceneObject& body, Life life, float pace) {
         case Life::Sways: return Clip().Rotation(body, toAndFro(2.2f, 3.6f));
         case Life::Floats: return Clip().MoveY(body, toAndFro(8, 3.2f));
         case Life::Drifts: return Clip().MoveX(body, toAndFro(46, 14));
-        case Life::Hops: return Clip().MoveY(body, {{rest, 0}, {rest + 0.2f, 26, Ease::Out}, {rest + 0.4f, 0, Ease::In}});
+        case Life::Hops:
+            return Clip().MoveY(body, {{rest, 0}, {rest + 0.2f, 26, Ease::Out}, {rest + 0.4f, 0, Ease::In}});
         case Life::Still: break;
     }
     return Clip();
@@ -54,10 +55,22 @@ void AddShadow(SceneObject& stage, const Planted& planted) {
 
 /// Snow that falls, or stars that twinkle.
 void AddWeather(SceneObject& stage, const Land& land) {
-    const ParticleStyle snow{.sprite = "Kit/dot", .lifetime = 5, .size = {12, 26}, .speed = {60, 130},
-                             .direction = {245, 275}, .burst = 40, .rate = 14, .playOnEnable = true};
-    const ParticleStyle stars{.sprite = "Kit/spark", .colors = {theme::White, theme::Gold}, .lifetime = 2.5f,
-                              .size = {24, 52}, .speed = {0, 6}, .spin = {-40, 40}, .rate = 5, .playOnEnable = true};
+    const ParticleStyle snow{.sprite = "Kit/dot",
+                             .lifetime = 5,
+                             .size = {12, 26},
+                             .speed = {60, 130},
+                             .direction = {245, 275},
+                             .burst = 40,
+                             .rate = 14,
+                             .playOnEnable = true};
+    const ParticleStyle stars{.sprite = "Kit/spark",
+                              .colors = {theme::White, theme::Gold},
+                              .lifetime = 2.5f,
+                              .size = {24, 52},
+                              .speed = {0, 6},
+                              .spin = {-40, 40},
+                              .rate = 5,
+                              .playOnEnable = true};
     if (land.snows || land.isWeightless) kit::Group(stage, "Weather").Add<Particles>(land.snows ? snow : stars);
 }
 

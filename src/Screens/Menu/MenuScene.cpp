@@ -1,6 +1,7 @@
 #include "Screens/Menu/MenuScene.h"
 
 #include "Game/Menu/MenuController.h"
+#include "Screens/Developer/DeveloperTools.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Menu/MenuSections.h"
 #include "ZorvanPlugins/Resolution/ResolutionChecker.h"
@@ -46,6 +47,7 @@ void BuildMenuScene(SceneObject& scene) {
     menu::AddEasyModePanel(stage, controller);
     menu::AddCookieNotice(stage);
     menu::AddTopBar(stage, controller);
+    AddDeveloperButton(stage, At(anchor::Left, {100, 620}, {160, 90}));
 }
 
 }  // namespace zorvan

@@ -18,7 +18,8 @@ float LevelsMenuScrollManager_Template::ResolveZoom(float customZoom) const {
 void LevelsMenuScrollManager_Template::GoTo_Instant(Vec2 CustomPoint, float customZoom) {
     if (IsFixed()) {
         return Trace::LogWarning(
-            "ScrollManager: Has llamado a la versión de Vector3 de 'GoTo_Instant', Esto no es posible en el Modo 'Fixed'");
+            "ScrollManager: Has llamado a la versión de Vector3 de 'GoTo_Instant', Esto no es posible en el Modo "
+            "'Fixed'");
     }
     GetRect().SetWorldPosition(LerpPosition = CustomPoint);
     AnimatingZoom = Animating = false;

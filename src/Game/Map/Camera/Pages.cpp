@@ -54,7 +54,8 @@ void LevelsMenuScrollManager_Template::ResolveCurrentPage() {
     const auto distance = [this](const auto& page) {
         return Distance(page->GetRect().WorldPosition(), GetRect().WorldPosition());
     };
-    const auto found = IsFixed() ? std::ranges::find_if(pages, isActive) : std::ranges::min_element(pages, {}, distance);
+    const auto found =
+        IsFixed() ? std::ranges::find_if(pages, isActive) : std::ranges::min_element(pages, {}, distance);
     currentPageIndex = found == pages.end() ? -1 : static_cast<int>(found - pages.begin());
     DisableEnableCanvases(IsFixed() ? 0 : 1);
 }

@@ -25,7 +25,9 @@ void LevelPopUpSlate_Template::Initialize(int indexNumber, Callback<int> listene
 void LevelPopUpSlate::Initialize(int indexNumber, Callback<int> listener, const LevelState& state) {
     LevelPopUpSlate_Template::Initialize(indexNumber, std::move(listener), state);
     const bool locked = state.State == LevelStateEnum::Locked;
-    ButtonImage->SetSprite(locked ? StarLockedImg : state.State == LevelStateEnum::Beated ? StarBeatedImg : StarUnlockedImg);
+    ButtonImage->SetSprite(locked                                  ? StarLockedImg
+                           : state.State == LevelStateEnum::Beated ? StarBeatedImg
+                                                                   : StarUnlockedImg);
     Button->SetInteractable(!locked);
     if (LevelText) LevelText->SetText(std::to_string(state.Level_ID));
 }

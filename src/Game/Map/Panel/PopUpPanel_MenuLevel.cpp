@@ -53,7 +53,8 @@ void PopUpPanel_MenuLevel_Template::SpawnLevels(const LevelStates& states) {
 int PopUpPanel_MenuLevel_Template::IndexAfterLatestWin() const {
     const Profile* profile = GameFlow::CurrentProfile();
     if (!profile) return 0;
-    const auto* win = profile->GetHistory_MostRecentBeated_OnTile(TileNumber_Current, GameFlow::Rules().LevelWonThreshold);
+    const auto* win =
+        profile->GetHistory_MostRecentBeated_OnTile(TileNumber_Current, GameFlow::Rules().LevelWonThreshold);
     const auto level = win ? std::ranges::find(Levels_Current, win->Parameters.ID) : Levels_Current.end();
     return level == Levels_Current.end() ? 0 : (level - Levels_Current.begin() + 1) % std::ssize(Levels_Current);
 }
@@ -80,7 +81,8 @@ void PopUpPanel_MenuLevel_Template::Play() {
     const int count = std::ssize(Levels_Current);
     if (Selected_Index < 0 || Selected_Index >= count) return Trace::LogWarning("PopUpPanel: Error al darle al Play!");
     const int id = Levels_Current[Selected_Index], position = Selected_Index + 1;
-    if (auto* flow = GameFlow::i()) return flow->GoToGame_Internal(id, false, position, TileNumber_Current, position == count);
+    if (auto* flow = GameFlow::i())
+        return flow->GoToGame_Internal(id, false, position, TileNumber_Current, position == count);
     Trace::LogFormat("PopUpPanel: Estamos en Editor. Vamos al Nivel {0}", id);
     DeactivatePopUp();
 }
