@@ -14,7 +14,7 @@ constexpr auto DeveloperToolsName = "DeveloperTools";
 
 fps& AddFrameRate(SceneObject& tools) {
     SceneObject& stage = kit::Stage(kit::ScreenCanvas(tools, "FrameRate", theme::order::Toast));
-    const kit::Pill pill = kit::AddPill(stage, "fps", At(anchor::Bottom, {0, 170}, {240, 70}), "Icons/stopwatch");
+    const kit::Pill pill = kit::AddPill(stage, "fps", At(anchor::BottomLeft, {130, 45}, {240, 70}), "Icons/stopwatch");
     auto& counter = pill.root.Add<fps>();
     counter.texto = pill.text;
     return counter;

@@ -50,6 +50,8 @@ std::vector<Planted> Plant(const Land& land, const PageShape& shape, const std::
     for (const Vec2 tile : tiles) plot.Reserve(tile, 125);
 
     const float half = shape.size.x / 2, top = shape.horizon - 90;
+    // The page buttons.
+    for (const float x : {110 - half, half - 110}) plot.Reserve({x, shape.banner + 86 - shape.size.y / 2}, 110);
     for (const Prop& sight : land.sights) {
         const float inset = sight.size / 2;
         plot.Try(sight, {{inset - half + 10, shape.floor + inset}, {half - inset - 10, top}}, 120, -10);
