@@ -12,6 +12,7 @@
 #include "Screens/Online/OnlinePopUps.h"
 #include "Screens/Map/LevelsMenu.h"
 #include "Screens/Menu/MenuScene.h"
+#include "Screens/Modes/ModeScenes.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "Screens/Quests/QuestScreen.h"
 #include "Screens/Results/ResultPopUps.h"
