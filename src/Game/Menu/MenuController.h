@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Game/Menu/MenuController_Template.h"
 
 namespace zorvan {
@@ -18,6 +20,9 @@ public:
     Handle<AnimTButton> showNormalModesButton, playEasyModeButton, closeNormalModesButton;
     /// Its bool "active" shows the panel with the easy mode.
     Handle<Animator> normalModesAnimator;
+    /// For the developer's tools.
+    Handle<SceneObject> AdManagerTesterButton;
+    std::vector<int> InternalDropDownList;
     /// The profile was new when the menu woke.
     bool FirstTimeGame = false;
 

@@ -19,9 +19,9 @@ void AddArcade(SceneObject& stage, MenuController& controller) {
 
 /// Shows a new player where to begin.
 SceneObject& AddWelcomingHand(SceneObject& stage) {
-    SceneObject& welcome = kit::Group(stage, "NewProfilePanel", At(PlayPlace.position + Vec2{225, -45}, {}));
+    SceneObject& welcome = kit::Group(stage, "NewProfilePanel", At(PlayPlace.position + Vec2{295, -2}, {}));
     welcome.rect.SetRotation(28);
-    kit::Bob(kit::Picture(welcome, "Hand", At({}, Square(170)), "Kit/hand").Object(), 12, 1);
+    kit::Bob(kit::Picture(welcome, "Hand", At({}, Square(150)), "Kit/hand").Object(), 12, 1);
     kit::PopIn(welcome, 0.8f);
     welcome.SetActive(false);
     return welcome;

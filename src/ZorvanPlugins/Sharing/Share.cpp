@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Bitmaps.h"
 #include "Engine/Drawing/Renderer.h"
+#include "Game/Tutorial/Tutorial.h"
 #include "Platform/Device.h"
 #include "Platform/Services/Services.h"
 #include "Platform/Services/ShareSheet.h"
@@ -83,7 +84,8 @@ void Share::DoShareWithSCREENSHOT() {
 }
 
 void Share::ShareText_Tutorial() {
-    DoShareTEXT();
+    Tutorial* tutorial = Tutorial::GetTutorial("ShareTutorial");
+    tutorial && tutorial->isActive() ? tutorial->FinishTutorial(&Share::DoShareTEXT) : DoShareTEXT();
 }
 
 }  // namespace zorvan
