@@ -1,8 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "Game/Tutorial/Tutorial.h"
 #include "Platform/Bitmap.h"
 #include "Platform/Device.h"
-#include "Support/FlowTest.h"
+#include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Events/DeviceEvents.h"
 #include "ZorvanPlugins/Rate/RateManager.h"
 #include "ZorvanPlugins/Sharing/Share.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr auto StorePage = "https://store.example.org/zorvan-pairs";
 
 /// The ways that lead out of the game: links, sharing and the rating.
-class Outside : public FlowTest {
+class Outside : public PlayerTest {
 protected:
     std::vector<std::string> OpenedLinks() const {
         std::vector<std::string> links;
@@ -144,6 +145,39 @@ TEST_F(Outside, AListedLevelAsksForARatingUntilThePlayerAgreesAndAlwaysHandsBack
     EXPECT_THAT(OpenedLinks(), testing::ElementsAre("market://details?id=org.example.zorvanpairs", StorePage));
     EXPECT_FALSE(check(12));
     EXPECT_EQ(handedBack, 5);
+}
+
+TEST_F(Outside, ALevelAsksForTheRatingAndIsPlayedOnAfterTheAnswer) {
+    Tune("GAME_PLAY", R"({"RATE_LEVELS": [2]})");
+    PrepareLevel(2, R"({"RatePopUpSeen": false})");
+    StartToMenu();
+    Tap("playButton");
+    WaitForPopUp("Rate");
+    Step(1);
+    Tap("acceptBtn");
+    Step(2);
+    EXPECT_THAT(OpenedLinks(), testing::Contains(StorePage));
+    EXPECT_TRUE(Sees("BannerAd"));
+    MatchPair();
+    Quit();
+    EXPECT_EQ(ReadSave()["RatePopUpSeen"], true);
+}
+
+TEST_F(Outside, SharingClosesItsTutorial) {
+    StartToMenu();
+    Tutorial& tutorial = *Scenes::ActiveRoot()
+                              .AddChild("Tutorial",
+                                        [](SceneObject& root) {
+                                            Tutorial& made = root.Add<Tutorial>();
+                                            made.Alias = "ShareTutorial";
+                                            made.MainPanel = root.AddChild("MainPanel");
+                                        })
+                              .Get<Tutorial>();
+    tutorial.MainPanel->SetActive(true);
+    Share::ShareText_Tutorial();
+    EXPECT_FALSE(tutorial.isActive());
+    Share::ShareText_Tutorial();
+    EXPECT_EQ(ServiceCalls("share").size(), 2u);
 }
 
 }  // namespace

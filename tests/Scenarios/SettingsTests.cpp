@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "Support/FlowTest.h"
+#include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Events/AdEvents.h"
 #include "ZorvanPlugins/Settings/SettingsPanelController.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
@@ -9,7 +9,7 @@
 namespace zorvan {
 namespace {
 
-class SettingsScreen : public FlowTest {
+class SettingsScreen : public PlayerTest {
 protected:
     static SettingsPanelController& Panel() { return *Handle(Scenes::Find<SettingsPanelController>()); }
 
@@ -142,6 +142,23 @@ TEST_F(SettingsScreen, OnlyPlayersInTheEuAreAskedForConsentAgain) {
     EXPECT_THAT(Look().popups, testing::ElementsAre("SettingsPopUp"));
     Quit();
     EXPECT_NE(ReadSave()["GDPRAnswer"], before);
+}
+
+TEST_F(SettingsScreen, OverALevelItHidesTheBannerWhichComesBackOnlyWithAdsOn) {
+    StartLevel(2);
+    for (const bool adsStayOn : {true, false}) {
+        Step(1);
+        ASSERT_TRUE(Sees("BannerAd"));
+        Tap("settingsBtn");
+        Step(1);
+        EXPECT_FALSE(Sees("BannerAd"));
+        if (!adsStayOn) Choose("Button_Ads");
+        Back();
+        Step(1);
+        EXPECT_THAT(Look().popups, testing::IsEmpty());
+        EXPECT_EQ(Sees("BannerAd"), adsStayOn);
+        MatchPair();
+    }
 }
 
 }  // namespace
