@@ -51,8 +51,8 @@ Sprite SharedThumbnail(const Path& file) {
 void AddSharedFile(SceneObject& paper, const Path& file) {
     const Place place = At(anchor::Top, {0, -115 - (SharedPictureHeight - 90) / 2}, {800, SharedPictureHeight - 90});
     if (const Sprite thumbnail = SharedThumbnail(file)) kit::Picture(paper, "Thumbnail", place, thumbnail);
-    kit::Caption(paper, "File", At(anchor::Top, {0, -70 - SharedPictureHeight}, {820, 60}), file.string(),
-                 {.size = theme::SmallestText, .color = theme::SoftInk, .literal = true});
+    kit::Caption(paper, "File", At(anchor::Top, {0, -75 - SharedPictureHeight}, {820, 90}), file.string(),
+                 {.size = theme::SmallestText, .color = theme::SoftInk});
 }
 
 void AddCopyButton(SceneObject& paper, const std::string& text) {
