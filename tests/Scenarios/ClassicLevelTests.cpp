@@ -5,9 +5,11 @@
 #include "Engine/Scene/Changes.h"
 #include "Game/Cards/Card.h"
 #include "Game/Controllers/GameController.h"
+#include "Screens/Level/LevelScene.h"
 #include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Ads/AdManager.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
+#include "ZorvanPlugins/Rate/RateManager.h"
 #include "ZorvanPlugins/TimeSystem/TimeSystem.h"
 
 namespace zorvan {
@@ -125,6 +127,7 @@ TEST_F(ClassicLevel, LeavingAsksFirstAndPausesMeanwhile) {
 
     Tap("homeBtn");
     TapWhenReady("QuitPopUp/exitBtn");
+    ASSERT_TRUE(StepUntil([this] { return CloseAd(); }));
     Arrive("Menu");
     EXPECT_FALSE(HasSave("SessionFile.dat"));
     EXPECT_EQ(Player().PeekNextLevel(false), 2);
@@ -165,6 +168,31 @@ TEST_F(ClassicLevel, ACardNeverMatchesItself) {
     for (int tap = 0; tap < 2; ++tap) GEvent_OnCardClicked{.card = card}.FireEvent();
     EXPECT_EQ(Playing().CardsData.size(), 2u);
     EXPECT_EQ(TextOf("movesText"), "0");
+}
+
+TEST_F(ClassicLevel, APairThatIsLeavingTakesNoTapsFromTheCardsBelow) {
+    StartLevel(21, R"({"Settings": {"NoAdsConfig": false}})");
+    for (int pair = 0; pair < 9; ++pair) {
+        MatchPair();
+        Step(0.65);
+        for (const auto& card : CardsFaceDown()) EXPECT_TRUE(card.tap);
+    }
+}
+
+TEST_F(ClassicLevel, CanBePlayedInASceneWithNothingButTheBoard) {
+    Tune("GAME_PLAY", R"({"HINT_TUTORIAL_LEVEL": 1})");
+    PrepareLevel(1, R"({"_TutorialsCompleted": []})");
+    StartToMenu();
+    Scenes::Register("Game", [](SceneObject& scene) {
+        LevelScene level(scene);
+        level.AddController<GameController>();
+        level.AddBoard();
+    });
+    RateManager::i()->Destroy();
+    PlayFromMenu();
+    EXPECT_TRUE(StepUntil(AdManager::Banner_Shown));
+    WinLevel();
+    EXPECT_THAT(HistoryIds(), testing::ElementsAre(1));
 }
 
 TEST_F(ClassicLevel, TheDealAndTheClockWaitForAnInterstitial) {
