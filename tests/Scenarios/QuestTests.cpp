@@ -1,15 +1,17 @@
 #include <nlohmann/json.hpp>
 
-#include "Support/FlowTest.h"
+#include "Engine/UI/Text.h"
+#include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Quests/QuestManager.h"
 #include "ZorvanPlugins/Quests/UI/QuestUIManager.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 namespace {
 
 using testing::ElementsAre;
 
-class QuestTest : public FlowTest {
+class QuestTest : public PlayerTest {
 protected:
     enum Standing { UnderWay, Ready, Collected };
 
@@ -30,7 +32,7 @@ protected:
         for (char& letter : type) letter = static_cast<char>(std::tolower(letter));
         quests_["list_" + type].push_back(condition);
     }
-    void StoreQuests(const std::vector<int>& wins = {}) { StoreProfile(wins, Json{{"Quests", quests_}}.dump()); }
+    void StoreQuests() { PrepareLevel(1, Json{{"Quests", quests_}, {"Settings", {{"NoAdsConfig", false}}}}.dump()); }
 
     void OpenList() {
         TapWhenReady("ShowQuestUI");
@@ -57,11 +59,12 @@ protected:
     }
 
     void WinLevelFromMenu() {
-        Flow().GoToGame(GameFlow::NextLevel);
-        Arrive("Game");
-        WinSession();
-        Flow().BackToMenu(false);
-        Arrive("Menu");
+        PlayFromMenu();
+        WinLevel();
+        WaitForBoard();
+        TapWhenReady("homeBtn");
+        TapWhenReady("QuitPopUp/exitBtn");
+        WaitForScene("Menu");
     }
 
 private:
@@ -79,15 +82,14 @@ TEST_F(QuestTest, ANewPlayerFindsAFriendlyLineAndNoLight) {
 
 TEST_F(QuestTest, StoredQuestsAdvanceWithPlayUntilAllAreReady) {
     Give(4, "PLAY", 2);
-    Give(1, "LEVELS", 3);
-    Give(2, "TILE", 4);
+    Give(1, "LEVELS", 2);
+    Give(2, "TILE", 2);
     Give(3, "RUSH", 2);
-    StoreQuests({1, 2});
+    StoreQuests();
     StartToMenu();
     WinLevelFromMenu();
     OpenList();
-    // Won levels are counted as the next one starts.
-    EXPECT_THAT(Rows(), ElementsAre("Win 3 levels, 2/3, 10", "Win level 4, 3/4, 20",
+    EXPECT_THAT(Rows(), ElementsAre("Win 2 levels, 1/2, 10", "Win level 2, 1/2, 20",
                                     "Win 2 levels in 24 hours, 1/2, 30", "Play on 2 days, 1/2, 40"));
     EXPECT_FALSE(Sees("QuestLight"));
     CloseList();
@@ -95,15 +97,15 @@ TEST_F(QuestTest, StoredQuestsAdvanceWithPlayUntilAllAreReady) {
     JumpClock(20 * 3600);
     WinLevelFromMenu();
     OpenList();
-    EXPECT_THAT(Rows(), ElementsAre("Win 3 levels, Collect 10", "Win level 4, Collect 20",
+    EXPECT_THAT(Rows(), ElementsAre("Win 2 levels, Collect 10", "Win level 2, Collect 20",
                                     "Win 2 levels in 24 hours, Collect 30", "Play on 2 days, Collect 40"));
     EXPECT_TRUE(Sees("QuestLight"));
 }
 
 TEST_F(QuestTest, ARushKeepsItsWinsAcrossARestart) {
     Give(1, "RUSH", 3);
-    StoreQuests({1});
-    StartToMenu();
+    StoreQuests();
+    StartProcess();
     WinLevelFromMenu();
     Quit();
 
@@ -158,6 +160,24 @@ TEST_F(QuestTest, ALongListScrollsFromARowAndOpensAtItsTopWithTheSameRows) {
 
     QuestManager::i()->AddQuest(std::make_shared<Quest>(), false);
     EXPECT_FALSE(Player().QuestLightActive) << "the player is looking at the list";
+}
+
+TEST_F(QuestTest, EveryRowFitsInEveryLanguage) {
+    int id = 100;
+    for (const char* type : {"LEVELS", "TILE", "RUSH", "PLAY"}) {
+        for (const Standing standing : {UnderWay, Ready, Collected}) Give(++id, type, 100, standing);
+    }
+    StoreQuests();
+    StartToMenu();
+    OpenList();
+    for (const Language language : Localization::GetAllSystemLanguages()) {
+        Localization::ChangeLanguage(language);
+        QuestUIManager::i()->Initialize();
+        Step(0.05);
+        for (Text* text : QuestUIManager::i()->Object().GetAllBelow<Text>()) {
+            EXPECT_FALSE(text->Overflows()) << text->GetText();
+        }
+    }
 }
 
 }  // namespace
