@@ -78,8 +78,9 @@ HintButton& AddHintButton(SceneObject& stage) {
     slab.root.Add<Graphic>().catchesTaps = true;
     SceneObject& face = slab.face.Object();
     auto& button = slab.root.Add<HintButton>();
-    kit::Picture(face, "Glow", Fill(4), "Kit/glow", theme::White.WithAlpha(0.8f));
-    button.canvasGroup = kit::Picture(face, "Icon", Fill(18), "Icons/light-bulb").Object().Add<CanvasGroup>();
+    // A yellow bulb would be lost on amber.
+    kit::Rounded(face, "Window", Fill(12), theme::Violet.lip, 33);
+    button.canvasGroup = kit::Picture(face, "Icon", Fill(20), "Icons/light-bulb").Object().Add<CanvasGroup>();
     button.amountText = kit::AddBadge(face, "amountText", "").text;
 
     AnimatorLayer& layer = slab.root.Add<Animator>().Layer();

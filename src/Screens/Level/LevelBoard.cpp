@@ -59,12 +59,12 @@ private:
 
 void AddPairCheer(SceneObject& table, SceneObject& board) {
     using namespace theme;
-    auto& sparks = kit::Group(table, "Sparks", At({}, Square(60)))
+    auto& sparks = kit::Group(table, "Sparks", At({}, Square(150)))
                        .Add<Particles>(ParticleStyle{.sprite = "Kit/star",
                                                      .colors = {Gold, Gold, Amber.face, White},
                                                      .lifetime = 0.75f,
                                                      .size = {36, 78},
-                                                     .speed = {700, 1700},
+                                                     .speed = {1000, 2100},
                                                      .gravity = {0, -900},
                                                      .drag = 4,
                                                      .burst = 11});
@@ -80,7 +80,7 @@ void BuildScoreLabel(SceneObject& object) {
     object.Add<Label>().labelText = text;
     object.Add<Animator>().Layer().State("Rise", Clip()
                                                      .Scale(text.Object(), {{0, 0.5f}, {0.16f, 1, Ease::OutBack}})
-                                                     .MoveY(text.Object(), {{0, 20}, {Gone, 150, Ease::Out}})
+                                                     .MoveY(text.Object(), {{0, 70}, {Gone, 210, Ease::Out}})
                                                      .Alpha(text, {{Gone - 0.08f, 1}, {Gone, 0}}));
 }
 
