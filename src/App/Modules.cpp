@@ -8,6 +8,7 @@
 #include "ZorvanPlugins/BasicTools/SmallModules.h"
 #include "ZorvanPlugins/CloudServices/CloudServicesInitializers.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftInitialize.h"
 #include "ZorvanPlugins/Experience/ExpSystemInitializer.h"
 #include "ZorvanPlugins/GameFlow/GameFlowInitializers.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionaryInitialize.h"
@@ -52,6 +53,7 @@ void AttachModules() {
     RemoteConfigInitializer::Attach();
     MemoryInitializer::Attach();
     CurrencyInitializer::Attach();
+    DailyGiftInitialize::Attach();
     GameFlowInitializer_ProfileLoad::Attach();
     ExpSystemInitializer::Attach();
     GameFlowInitializer_StartGame::Attach();

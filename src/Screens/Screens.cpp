@@ -17,6 +17,8 @@
 #include "Screens/Quests/QuestScreen.h"
 #include "Screens/Results/ResultPopUps.h"
 #include "Screens/Rewards/Chest.h"
+#include "Screens/Rewards/CoinsForVideo.h"
+#include "Screens/Rewards/DailyGift.h"
 #include "Screens/Settings/SettingsScreen.h"
 #include "Screens/Start/LoadingScene.h"
 #include "Screens/Start/Splash.h"
@@ -54,6 +56,8 @@ void RegisterScreens() {
     Scenes::Register("LevelsMenu", BuildLevelsMenu);
     Scenes::Register("AdsTestScene", BuildAdsTestScene);
     Template::Register("PopUps/ChestPopUp", BuildChestPopUp);
+    Template::Register("PopUps/CurrencyAdsPopUp", BuildCurrencyAdsPopUp);
+    Template::Register("PopUps/DailyGiftPopUp", BuildDailyGiftPopUp);
     Template::Register("ToastDefaultPrefab", BuildToastStrip);
     Template::Register("Particles/ParticleManager", BuildFlyingCoins);
 }

@@ -2,19 +2,24 @@
 #include "Screens/Kit/Kit.h"
 #include "Screens/Menu/MenuSections.h"
 #include "Screens/Quests/QuestScreen.h"
-#include "ZorvanPlugins/PopUps/PopUp.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftUI.h"
 
 namespace zorvan::menu {
 namespace {
 
 constexpr Place FeatureButtonPlace = At({}, {164, 170});
 
+Text& AddFeatureLabel(SceneObject& slot, std::string name, std::string caption) {
+    const Place below = At(anchor::Bottom, {0, -36}, {218, 56});
+    Text& label = kit::Caption(slot, std::move(name), below, std::move(caption), {.size = 38, .color = theme::White});
+    kit::PopIn(label.Object(), 0.4f);
+    return label;
+}
+
 /// One of the four places in the row, with its caption below.
 SceneObject& AddFeatureSlot(SceneObject& stage, int slot, std::string name, std::string caption) {
     SceneObject& root = kit::Group(stage, std::move(name), At({(slot - 1.5f) * 225, -525}, FeatureButtonPlace.size));
-    const Place below = At(anchor::Bottom, {0, -36}, {218, 56});
-    kit::PopIn(kit::Caption(root, "Label", below, std::move(caption), {.size = 38, .color = theme::White}).Object(),
-               0.4f);
+    AddFeatureLabel(root, "Label", std::move(caption));
     return root;
 }
 
@@ -26,9 +31,19 @@ AnimTButton& AddFeatureButton(SceneObject& slot, std::string name, Sprite icon) 
 }
 
 void AddGift(SceneObject& slot) {
-    AddFeatureButton(slot, "giftButton", "Icons/wrapped-gift").OnClick.Add(Nobody, [] {
-        PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
-    });
+    auto& gift = slot.Add<DailyGiftUI>();
+    gift.GiftReadyText = slot.FindChild("Label");
+    AnimTButton& ready = AddFeatureButton(slot, "GiftReadyButton", "Icons/wrapped-gift");
+    kit::Breathe(*kit::FaceOf(ready).FindChild("Icon"), 0.12f, 1.1f);
+    kit::AddBadge(kit::FaceOf(ready), "Badge", "!", 64);
+    ready.OnClick.Add(&gift, &DailyGiftUI::GetGift);
+    gift.GiftReadyButton = ready.Object();
+
+    AnimTButton& waiting = AddFeatureButton(slot, "GiftNotReadyText", "Icons/wrapped-gift");
+    waiting.SetInteractable(false);
+    kit::FaceOf(waiting).FindChild("Icon")->Get<Image>()->SetAlpha(0.55f);
+    gift.GiftNotReadyText = waiting.Object();
+    gift.TimerText = AddFeatureLabel(slot, "TimerText", "");
 }
 
 void AddWheel(SceneObject& slot, MenuController& controller) {

@@ -2,7 +2,7 @@
 #include "Screens/Menu/MenuSections.h"
 #include "ZorvanPlugins/Cookies/Cookies.h"
 #include "ZorvanPlugins/Linker/Linker.h"
-#include "ZorvanPlugins/Sharing/Share.h"
+#include "ZorvanPlugins/Rewards/ShareOffer.h"
 #include "ZorvanPlugins/Widgets/VersionCode.h"
 
 namespace zorvan::menu {
@@ -20,7 +20,7 @@ AnimTButton& AddFooterButton(SceneObject& stage, int slot, std::string name, Spr
 }
 
 void AddShareOffer(SceneObject& stage) {
-    AddFooterButton(stage, 1, "shareOfferButton", "Kit/share").OnClick.Add(&Share::ShareText_Tutorial);
+    AddFooterButton(stage, 1, "shareOfferButton", "Kit/share").OnClick.Add(Nobody, [] { ShareOffer::FakeButtonClicked(ShareOffer::ShareKey); });
 }
 
 Action OpensPage(void (Linker_Template::*open)()) {

@@ -3,7 +3,7 @@
 #include "Screens/Menu/MenuSections.h"
 #include "Screens/Results/MenuParts.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
-#include "ZorvanPlugins/PopUps/PopUp.h"
+#include "ZorvanPlugins/Rewards/CurrencyAdsPopUp.h"
 
 namespace zorvan::menu {
 namespace {
@@ -19,7 +19,7 @@ void AddCoins(SceneObject& stage) {
     kit::CurrencyCounter(stage, "Coins", pill, "Icons/coin", CurrencyManager::MONEY);
     const Place plus = At(anchor::TopLeft, {396, TopBarY}, Square(84));
     AnimTButton& more = kit::RoundButton(stage, "moreCoinsButton", plus, "Kit/plus", theme::Green);
-    more.OnClick.Add(Nobody, [] { PopUp::ShowAdvancedPopUp(PopUp::CURRENCYADS_ADV_POPUP); });
+    more.OnClick.Add(Nobody, [] { CurrencyAdsPopUp::Show(CurrencyAdsPopUp::MARKET); });
     PopInButton(more, 0.3f);
 }
 

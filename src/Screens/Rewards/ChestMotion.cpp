@@ -7,7 +7,7 @@
 namespace zorvan {
 namespace {
 
-constexpr float ChestDim = 0.93f;
+constexpr float ChestDim = 0.98f;
 
 /// Also undoes all that a show has done.
 Clip ChestHidden(const ChestParts& parts) {

@@ -12,6 +12,8 @@
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/LevelSession.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionary.h"
+#include "ZorvanPlugins/Rewards/RewardData.h"
+#include "ZorvanPlugins/Roulette/RouletteData.h"
 #include "ZorvanPlugins/Widgets/TButton.h"
 
 namespace zorvan {
@@ -77,14 +79,15 @@ void RewardPanel::Initialize(int normalAmount, int rewardAmount, Answer callback
     Offer(normalAmount, rewardAmount, std::move(callback), analyticsOrigin, CurrencySprite);
 }
 
-void RewardPanel::OfferPrize(const RewardData& prize, std::optional<int> rouletteID, Answer callback,
-                             const std::string& origin) {
+void RewardPanel::Initialize(const Roulette_Loot& sliceData, std::optional<int> rouletteID, Callback<const Roulette_Loot&, bool> callback, const std::string& analyticsOrigin) {
+    const RewardData prize = sliceData.Reward() ? *sliceData.Reward() : RewardData();
     adjust = UseAdjust && std::ranges::count(AdjustOn, prize.Currency_Key) > 0 ? AdjustFactor : 1;
     for (const auto& icon : {CurrencyImage_Rewarded, CurrencyImage_Normal}) {
         if (icon) icon->GetRect().SetScale(adjust);
     }
     RouletteID = rouletteID;
-    Offer(prize.Amount, prize.VideoRewarded_Amount, std::move(callback), origin,
+    const Answer answer(this, [sliceData, callback](int, bool watched) { callback(sliceData, watched); });
+    Offer(prize.Amount, prize.VideoRewarded_Amount, answer, analyticsOrigin,
           ImageDictionary::GetImage(prize.RewardSprite_Key));
 }
 

@@ -7,7 +7,6 @@
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/Component.h"
-#include "ZorvanPlugins/Rewards/RewardData.h"
 
 namespace zorvan {
 
@@ -16,6 +15,7 @@ class Graphic;
 class Image;
 class TButton;
 class Text;
+struct Roulette_Loot;
 
 /// The choice that reward pop-ups embed: take what is offered, or watch a video for more. It answers once for each
 /// `Initialize`, and not at all when it is disabled first.
@@ -57,12 +57,8 @@ public:
     virtual void Initialize(int normalAmount, int rewardAmount, Answer callback, const std::string& analyticsOrigin,
                             Sprite CurrencySprite);
     /// Offers the two amounts of a slice of the wheel, and answers with the slice and whether the video was watched.
-    template <class Slice>
-    void Initialize(const Slice& sliceData, std::optional<int> rouletteID,
-                    std::type_identity_t<Callback<const Slice&, bool>> callback, const std::string& analyticsOrigin) {
-        const Answer answer(this, [sliceData, callback](int, bool watched) { callback(sliceData, watched); });
-        OfferPrize(*sliceData.Reward(), rouletteID, answer, analyticsOrigin);
-    }
+    void Initialize(const Roulette_Loot& sliceData, std::optional<int> rouletteID,
+                    Callback<const Roulette_Loot&, bool> callback, const std::string& analyticsOrigin);
 
     virtual void UnSubscribe();
     virtual void ClosePanel(int amount, bool wasRewarded);
@@ -84,7 +80,6 @@ protected:
     virtual void Set_UI_NotLoading_Listener();
 
 private:
-    void OfferPrize(const RewardData& prize, std::optional<int> rouletteID, Answer callback, const std::string& origin);
     /// Without a normal amount the normal button is a plain continue.
     void Offer(std::optional<int> normalAmount, int rewardAmount, Answer callback, const std::string& origin,
                const Sprite& sprite);
