@@ -9,7 +9,6 @@ namespace zorvan {
 /// What a click on an offer button does. The one offer there is shares the game, and rewards the first share.
 struct ShareOffer {
     static constexpr auto ShareKey = "noads";
-    static constexpr int FirstShareCoins = 0;
 
     /// Raised with the key of every offer that is clicked.
     static inline Event<const std::string&> OnFakeButtonPressed;

@@ -1,0 +1,200 @@
+#include <nlohmann/json.hpp>
+
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/ScrollView.h"
+#include "Platform/Device.h"
+#include "Platform/Http.h"
+#include "Engine/UI/Text.h"
+#include "Support/RewardsTest.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftManager.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftPanelUI.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftSlate.h"
+#include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/GameFlow/Records/Profile.h"
+#include "ZorvanPlugins/ImageDictionary/ImageDictionary.h"
+
+namespace zorvan {
+namespace {
+
+/// Takes the network's place, and answers when the test says so.
+class HeldNetwork : public platform::Http {
+public:
+    HeldNetwork() : real_(std::exchange(platform::device.http, this)) {}
+    ~HeldNetwork() override { platform::device.http = real_; }
+
+    bool IsReachable() const override { return true; }
+    Cancel Send(platform::HttpRequest, Completion<platform::HttpResponse> done) override {
+        requests.push_back(std::move(done));
+        if (failsAtOnce) requests.back()(Failure{"down"});
+        return [] {};
+    }
+    Result<platform::HttpResponse> SendAndWait(const platform::HttpRequest&) override { return Failure{"down"}; }
+
+    void Tell(const char* date) { requests.back()(platform::HttpResponse{.status = 200, .headers = {{"date", date}}}); }
+
+    std::vector<Completion<platform::HttpResponse>> requests;
+    bool failsAtOnce = false;
+
+private:
+    platform::Http* real_;
+};
+
+struct DailyGiftTest : RewardsTest {
+    static DailyGiftManager& Gifts() { return *Handle(DailyGiftManager::i()); }
+    static Profile& Player() { return *GameFlow::CurrentProfile(); }
+
+    void SetRules(std::string_view patch) { PatchAsset("Settings/DailyGiftSettings.json", patch); }
+
+    /// For checks that answer at once.
+    bool IsReady() {
+        std::optional<bool> answer;
+        Gifts().IsGiftReady({this, [&answer](bool ready) { answer = ready; }});
+        return answer.value();
+    }
+
+    DailyGiftPanelUI& OpenPopUp() {
+        PopUp::ShowAdvancedPopUp("DailyGiftPopUp");
+        Step(1.7);
+        return *Handle(Scenes::Find<DailyGiftPanelUI>());
+    }
+};
+
+TEST_F(DailyGiftTest, TheStampDoesNotWaitForOnlineTime) {
+    StartInMenu({"--offline"});
+    HeldNetwork network;
+    ASSERT_TRUE(Gifts().GivePlayerDailyGift_fromMarket());
+    EXPECT_FALSE(IsReady());
+    EXPECT_FALSE(Gifts().GivePlayerDailyGift(false));
+    EXPECT_EQ(Coins(), 50);
+
+    network.Tell("Thu, 10 Jan 2030 09:00:00 GMT");
+    Frames(2);
+    EXPECT_FALSE(DailyGiftManager::DailyBlocked);
+    EXPECT_TRUE(Player().DailyGiftOnlineTime);
+    EXPECT_EQ(Player().LastGivenGiftTime().GMTTime.ToString(), "2030-01-10 09:00:00");
+}
+
+TEST_F(DailyGiftTest, AStampTakenOfflineMovesToOnlineTimeLater) {
+    StartInMenu({"--offline"});
+    Gifts().GivePlayerDailyGift_fromMarket();
+    EXPECT_FALSE(Player().DailyGiftOnlineTime);
+    JumpClock(3600);
+    HeldNetwork network;
+    EXPECT_FALSE(IsReady());
+    network.Tell("Thu, 10 Jan 2030 09:00:30 GMT");
+    Frames(2);
+    EXPECT_TRUE(Player().DailyGiftOnlineTime);
+    EXPECT_THAT(Player().LastGivenGiftTime().GMTTime.ToString(), testing::StartsWith("2030-01-10 08:00:"));
+}
+
+TEST_F(DailyGiftTest, AnIndexOutsideTheScheduleIsTheFirstDayAndTheLastGiftCanRepeat) {
+    SetRules(R"({"RestartListOnFinish": false})");
+    StartInMenu({"--offline"});
+    Player().NextGiftIndex = 99;
+    for (int day = 0; day < 6; ++day) Gifts().GivePlayerDailyGift(false);
+    EXPECT_EQ(Coins(), 50 + 150 + 300 + 500 + 1000 + 1000);
+}
+
+TEST_F(DailyGiftTest, ACalendarDayBeginsAtMidnightAndANewPlayerMayHaveToWaitForIt) {
+    SetRules(R"({"Type": "CalendarDay", "StartsReclaimable": false})");
+    StartInMenu({"--offline", "--now", "2030-01-10T23:50:00Z"});
+    EXPECT_FALSE(IsReady());
+    EXPECT_THAT(TextOf("Gift/TimerText"), testing::StartsWith("00:09:5"));
+    JumpClock(600);
+    EXPECT_TRUE(IsReady());
+}
+
+TEST_F(DailyGiftTest, TheMenuAsksForTheTimeOnceASecondAndOneRequestAtATime) {
+    StartInMenu({"--offline"});
+    for (const bool onlineStamp : {false, true}) {
+        Player().DailyGiftOnlineTime = onlineStamp;
+        HeldNetwork network;
+        Step(4);
+        EXPECT_EQ(network.requests.size(), 1u);
+        network.failsAtOnce = true;
+        network.requests.back()(Failure{"down"});
+        Step(3);
+        EXPECT_THAT(network.requests.size(), testing::AnyOf(3u, 4u));
+    }
+}
+
+TEST_F(DailyGiftTest, ThePopUpShowsThePastTodayAndWhatIsToCome) {
+    StartInMenu({"--offline"});
+    Player().NextGiftIndex = 2;
+    DailyGiftPanelUI& popUp = OpenPopUp();
+    std::vector<std::string> days;
+    for (const auto& item : ItemsIn("Days")) {
+        if (!item.path.ends_with("/myAmountText")) continue;
+        const auto in = [&](const char* look) { return item.path.find(look) != std::string::npos; };
+        days.push_back(*item.text + (in("PastGO") ? " past" : in("CurrentGO") ? " today" : ""));
+    }
+    EXPECT_THAT(days, testing::ElementsAre("+1000", "+500", "+300 today", "+150 past", "+50 past"));
+
+    // A list that is too short to centre in stays at its start.
+    Rect& list = popUp.scrollRect->content->rect;
+    list.SetScale(1);
+    const Rect& top = popUp.CloneTo->Child(0).rect;
+    popUp.CalculateCenterItem(top, list, 700, false);
+    EXPECT_NEAR(popUp.scrollRect->NormalizedPosition().y, 1, 1e-3);
+    popUp.CalculateCenterItem(top, list, (list.Size().y - 500) / 2, false);
+    EXPECT_NEAR(popUp.scrollRect->NormalizedPosition().y, 0, 1e-3);
+}
+
+TEST_F(DailyGiftTest, ThePopUpTakesOnceEvenWhenEveryCheckSaysReady) {
+    SetRules(R"({"DailyGiftPeriod": 0})");
+    StartInMenu({"--offline"});
+    Player().DailyGiftOnlineTime = true;
+    HeldNetwork network;
+    OpenPopUp();
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("collectButton");
+        Step(0.3);
+    }
+    network.Tell("Thu, 10 Jan 2030 12:00:00 GMT");
+    WaitForPopUpsToClose();
+    Step(10);
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(DailyGiftTest, ThePopUpNeverStaysOpenUnseen) {
+    StartInMenu({"--offline"});
+    const std::pair<const char*, std::function<void(DailyGiftPanelUI&)>> endings[] = {
+        {"from outside", [](auto&) { PopUp::CloseAllAdvancedPopUps(); }},
+        {"refused",
+         [](auto& popUp) {
+             DailyGiftManager::DailyBlocked = true;
+             popUp.GiveGiftToPlayer();
+             DailyGiftManager::DailyBlocked = false;
+         }},
+        {"the chest closes at once",
+         [](auto& popUp) {
+             ImageDictionary::instance()->ImagesDictionary.SetItem("Normal_Chest", {});
+             popUp.GiveGiftToPlayer();
+         }},
+        {"not ready", [](auto& popUp) { popUp.GiveGiftToPlayer(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        DailyGiftPanelUI& popUp = OpenPopUp();
+        int closes = 0;
+        DailyGiftPanelUI::OnClosePopUp = {this, [&closes] { ++closes; }};
+        end(popUp);
+        WaitForPopUpsToClose(1);
+        EXPECT_EQ(closes, 1);
+    }
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(DailyGiftTest, ABoosterIsShownAsATime) {
+    StartInMenu({"--offline"});
+    DailyReward_Slate& tile = *OpenPopUp().Object().GetBelow<DailyReward_Slate>();
+    const std::pair<int, std::string> cases[] = {
+        {1, "1 minute"}, {45, "45 minutes"}, {65, "1:05 hour"}, {119, "2 hours"}};
+    for (const auto& [minutes, text] : cases) {
+        tile.Initialize(RewardData("Booster", "Hint", minutes, "Hint", true, true));
+        EXPECT_EQ(tile.myAmountText->GetText(), text);
+    }
+}
+
+}  // namespace
+}  // namespace zorvan
