@@ -48,7 +48,8 @@ DeviceFacts FactsFor(const Options& options, const UserFolders& folders) {
                       .autoRotate = options.autoRotate,
                       .developer = options.dev};
     if (!options.assets.empty()) facts.assetFolders.insert(facts.assetFolders.begin(), options.assets);
-    if (options.timeUrl) facts.timeUrl = *options.timeUrl;
+    // A driven game may not leave the machine, so it has no time page unless it is given one.
+    if (options.timeUrl || options.driven) facts.timeUrl = options.timeUrl.value_or("");
     return facts;
 }
 

@@ -5,15 +5,20 @@
 namespace zorvan {
 namespace {
 
-struct CoinOfferTest : RewardsTest {};
+struct CoinOfferTest : RewardsTest {
+    void OpenOffer() {
+        TapWhenReady("moreCoinsButton");
+        Step(0.5);
+    }
+};
 
 TEST_F(CoinOfferTest, OnlyAVideoWatchedToItsEndFillsTheChest) {
     StartInMenu();
-    TapWhenReady("moreCoinsButton");
+    OpenOffer();
     TapWhenReady("NormalButton");
     WaitForPopUpsToClose(1);
 
-    TapWhenReady("moreCoinsButton");
+    OpenOffer();
     TapWhenReady("RewardedButton");
     EXPECT_EQ(TextOf("CurrencyAdsPopUp/Title"), "Free coins");
     Watch("RewardedAd", 2);
@@ -31,7 +36,7 @@ TEST_F(CoinOfferTest, OnlyAVideoWatchedToItsEndFillsTheChest) {
 
 TEST_F(CoinOfferTest, OfflineItSaysWhyThereIsNoVideo) {
     StartInMenu({"--offline"});
-    TapWhenReady("moreCoinsButton");
+    OpenOffer();
     TapWhenReady("RewardedButton");
     EXPECT_TRUE(StepUntil([this] { return SeesText("No internet connection"); }));
     TapWhenReady("NormalButton");

@@ -47,7 +47,7 @@ void TimeSystem::GetOnlineTime(OnlineTimeHandler callback, bool ForceUpdate) {
 }
 
 void TimeSystem::getNistTime(OnlineTimeHandler callback) {
-    if (!platform::device.http->IsReachable()) return AnswerOffline(callback);
+    if (platform::device.facts.timeUrl.empty() || !platform::device.http->IsReachable()) return AnswerOffline(callback);
     Start(_getNistTime(std::move(callback)));
 }
 

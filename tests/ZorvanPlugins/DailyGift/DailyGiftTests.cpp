@@ -19,7 +19,7 @@ namespace {
 /// Takes the network's place, and answers when the test says so.
 class HeldNetwork : public platform::Http {
 public:
-    HeldNetwork() : real_(std::exchange(platform::device.http, this)) {}
+    HeldNetwork() : real_(std::exchange(platform::device.http, this)) { platform::device.facts.timeUrl = "http://127.0.0.1/"; }
     ~HeldNetwork() override { platform::device.http = real_; }
 
     bool IsReachable() const override { return true; }
@@ -98,6 +98,7 @@ TEST_F(DailyGiftTest, AnIndexOutsideTheScheduleIsTheFirstDayAndTheLastGiftCanRep
 TEST_F(DailyGiftTest, ACalendarDayBeginsAtMidnightAndANewPlayerMayHaveToWaitForIt) {
     SetRules(R"({"Type": "CalendarDay", "StartsReclaimable": false})");
     StartInMenu({"--offline", "--now", "2030-01-10T23:50:00Z"});
+    Step(1);
     EXPECT_FALSE(IsReady());
     EXPECT_THAT(TextOf("Gift/TimerText"), testing::StartsWith("00:09:5"));
     JumpClock(600);

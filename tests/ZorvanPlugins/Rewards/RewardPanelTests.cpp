@@ -25,8 +25,9 @@ struct RewardPanelTest : RewardsTest {
         return {this, [this](int amount, bool watched) { notes.push_back(fmt::format("{} {}", amount, watched)); }};
     }
 
-    void Offer() { panel->Initialize(10, 30, Noted(), "Hint", "Chest"); }
+    void Offer() { panel->Initialize(10, 30, Noted(), "Hint", origin); }
 
+    const std::string origin = "Chest";
     Handle<RewardPanel> panel;
     std::vector<std::string> notes;
 };
@@ -83,7 +84,7 @@ TEST_F(RewardPanelTest, StaysUsableWhenNoVideoIsComing) {
     SwitchAds(false);
     for (const char* unit : {"default", "missing"}) {
         panel->RewardAlias = unit;
-        panel->Initialize(30, Noted(), "Hint", "Chest");
+        panel->Initialize(30, Noted(), "Hint", origin);
         panel->RewardButtonClicked();
         EXPECT_TRUE(panel->interactable()) << unit;
         panel->NormalClicked();

@@ -152,6 +152,7 @@ TEST_F(TimeSystemTest, AStalledRequestIsCancelledAndNoneIsMadeWithoutANetwork) {
         }
     } http;
     platform::device.http = &http;
+    platform::device.facts.timeUrl = "http://127.0.0.1/";
     AskTime();
     Step(4.9);
     EXPECT_EQ(http.open, 1);
