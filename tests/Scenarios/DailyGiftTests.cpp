@@ -59,7 +59,9 @@ TEST_F(DailyGiftScenario, GiftsGrowDayByDayAcrossRestartsAndThenStartAgain) {
 }
 
 TEST_F(DailyGiftScenario, OnlineTimeIsNotFooledByTheDevicesClock) {
-    const auto dated = [](const char* date) { return platform::HttpResponse{.status = 200, .headers = {{"Date", date}}}; };
+    const auto dated = [](const char* date) {
+        return platform::HttpResponse{.status = 200, .headers = {{"Date", date}}};
+    };
     const LoopbackServer today(dated("Thu, 10 Jan 2030 09:00:00 GMT")), tonight(dated("Thu, 10 Jan 2030 23:00:00 GMT")),
         tomorrow(dated("Fri, 11 Jan 2030 09:05:00 GMT"));
     StartProcess({"--time-url", today.Url()});

@@ -20,7 +20,9 @@ AnimTButton& AddFooterButton(SceneObject& stage, int slot, std::string name, Spr
 }
 
 void AddShareOffer(SceneObject& stage) {
-    AddFooterButton(stage, 1, "shareOfferButton", "Kit/share").OnClick.Add(Nobody, [] { ShareOffer::FakeButtonClicked(ShareOffer::ShareKey); });
+    AddFooterButton(stage, 1, "shareOfferButton", "Kit/share").OnClick.Add(Nobody, [] {
+        ShareOffer::FakeButtonClicked(ShareOffer::ShareKey);
+    });
 }
 
 Action OpensPage(void (Linker_Template::*open)()) {

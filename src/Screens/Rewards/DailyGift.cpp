@@ -52,7 +52,8 @@ void AddGiftFooter(DailyGiftPanelUI& popUp, SceneObject& paper) {
     state.GiftNotReadyText = kit::Caption(footer, "GiftNotReadyText", Fill({.right = 350}), "<GIFT_NEXT_IN>",
                                           {.size = 42, .color = theme::SoftInk, .alignment = anchor::Right})
                                  .Object();
-    state.TimerText = kit::Caption(footer, "TimerText", Fill({.left = 494}), "", {.size = 54, .alignment = anchor::Left});
+    state.TimerText =
+        kit::Caption(footer, "TimerText", Fill({.left = 494}), "", {.size = 54, .alignment = anchor::Left});
 }
 
 Particles& AddGiftTwinkles(const kit::Dialog& dialog) {

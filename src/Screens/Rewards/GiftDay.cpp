@@ -38,7 +38,8 @@ void AddPastDay(DailyGiftSlate& slate, SceneObject& body) {
     AddDayNumber(slate, card, anchor::Left, {160, 0}, theme::SoftInk);
     slate.Spawn_Past = AddGiftRewardRow(card, "Spawn_Past", Fill());
     slate.Spawn_Past->Add<CanvasGroup>(0.5f);
-    SceneObject& tick = kit::Rounded(card, "Taken", At(anchor::Right, {-160, 0}, Square(150)), theme::Green.face, 75).Object();
+    SceneObject& tick =
+        kit::Rounded(card, "Taken", At(anchor::Right, {-160, 0}, Square(150)), theme::Green.face, 75).Object();
     kit::Picture(tick, "Check", Fill(30), "Kit/check");
 }
 

@@ -16,7 +16,8 @@ namespace {
 std::string BoosterTime(int totalMinutes) {
     const bool roundsUp = totalMinutes % 60 == 59;
     const int hours = totalMinutes / 60 + roundsUp, minutes = roundsUp ? 0 : totalMinutes % 60;
-    if (hours <= 0) return fmt::format("{} {}", minutes, Localization::Translate(minutes < 2 ? "<MINUTE>" : "<MINUTES>"));
+    if (hours <= 0)
+        return fmt::format("{} {}", minutes, Localization::Translate(minutes < 2 ? "<MINUTE>" : "<MINUTES>"));
     return fmt::format("{}{} {}", hours, minutes > 0 ? fmt::format(":{:02}", minutes) : "",
                        Localization::Translate(hours < 2 ? "<HOUR>" : "<HOURS>"));
 }

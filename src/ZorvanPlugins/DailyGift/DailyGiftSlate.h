@@ -17,7 +17,8 @@ enum class DailyGiftStateEnum { Opened, ToOpen, LockedIsNext, Locked };
 /// The first inactive one of `pool`, or else a new copy of `original`; either way active and under `parent`.
 template <class Slate>
 Slate& TakeFreeSlate(std::vector<Handle<Slate>>& pool, const Template& original, SceneObject& parent) {
-    const auto free = std::ranges::find_if(pool, [](const Handle<Slate>& slate) { return !slate->Object().IsActive(); });
+    const auto free =
+        std::ranges::find_if(pool, [](const Handle<Slate>& slate) { return !slate->Object().IsActive(); });
     Slate& slate = free != pool.end() ? **free : *pool.emplace_back(original.Instantiate(parent).Get<Slate>());
     slate.Object().SetParent(parent);
     slate.Object().SetActive(true);

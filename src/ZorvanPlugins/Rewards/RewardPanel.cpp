@@ -79,7 +79,8 @@ void RewardPanel::Initialize(int normalAmount, int rewardAmount, Answer callback
     Offer(normalAmount, rewardAmount, std::move(callback), analyticsOrigin, CurrencySprite);
 }
 
-void RewardPanel::Initialize(const Roulette_Loot& sliceData, std::optional<int> rouletteID, Callback<const Roulette_Loot&, bool> callback, const std::string& analyticsOrigin) {
+void RewardPanel::Initialize(const Roulette_Loot& sliceData, std::optional<int> rouletteID,
+                             Callback<const Roulette_Loot&, bool> callback, const std::string& analyticsOrigin) {
     const RewardData prize = sliceData.Reward() ? *sliceData.Reward() : RewardData();
     adjust = UseAdjust && std::ranges::count(AdjustOn, prize.Currency_Key) > 0 ? AdjustFactor : 1;
     for (const auto& icon : {CurrencyImage_Rewarded, CurrencyImage_Normal}) {

@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Text.h"
 #include "Platform/Device.h"
 #include "Platform/Http.h"
-#include "Engine/UI/Text.h"
 #include "Support/RewardsTest.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftManager.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftPanelUI.h"
@@ -19,7 +19,9 @@ namespace {
 /// Takes the network's place, and answers when the test says so.
 class HeldNetwork : public platform::Http {
 public:
-    HeldNetwork() : real_(std::exchange(platform::device.http, this)) { platform::device.facts.timeUrl = "http://127.0.0.1/"; }
+    HeldNetwork() : real_(std::exchange(platform::device.http, this)) {
+        platform::device.facts.timeUrl = "http://127.0.0.1/";
+    }
     ~HeldNetwork() override { platform::device.http = real_; }
 
     bool IsReachable() const override { return true; }

@@ -97,7 +97,8 @@ TEST_F(RewardPanelTest, OnlyASliceOfTheWheelReportsItsTable) {
     const auto note = [this](auto& payload) {
         notes.push_back(fmt::format("{} {}", payload.origin, payload.RouletteID.value_or(-1)));
     };
-    GEvent_RewardedOptionGaveToPlayer::RegisterListener(this, [note](GEvent_RewardedOptionGaveToPlayer& e) { note(e); });
+    GEvent_RewardedOptionGaveToPlayer::RegisterListener(this,
+                                                        [note](GEvent_RewardedOptionGaveToPlayer& e) { note(e); });
     GEvent_PlayerWatchedRewarded::RegisterListener(this, [note](GEvent_PlayerWatchedRewarded& e) { note(e); });
     panel->UseAdjust = true;
     panel->AdjustOn = {"Hint"};
