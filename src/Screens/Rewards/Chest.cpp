@@ -131,6 +131,7 @@ void BuildChestPopUp(SceneObject& root) {
     SceneObject& collecting = kit::Group(content, "Collecting", buttonPlace);
     popUp._reclaimButton = AddChestButton(collecting, "_reclaimButton", "<COLLECT>", {&popUp, &ChestPopUp::Dismiss});
     popUp.ButtonShineAnim = ShineOn(*kit::FaceOf(*popUp._reclaimButton).Get<Image>(), 0.6f);
+    popUp.ButtonShineAnim.ShineImage->SetShineWidth(0.12f);
     popUp.myRewardPanel = AddRewardPanel(content, anchor::Center, {0, 350});
     popUp.myRewardPanel->Object().SetActive(false);
 

@@ -1,6 +1,5 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Layout/LayoutGroups.h"
-#include "Engine/UI/Canvas.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Rewards/DailyGift.h"
 #include "Screens/Rewards/RewardPicture.h"
@@ -37,7 +36,6 @@ void AddPastDay(DailyGiftSlate& slate, SceneObject& body) {
     slate.PastGO = card;
     AddDayNumber(slate, card, anchor::Left, {160, 0}, theme::SoftInk);
     slate.Spawn_Past = AddGiftRewardRow(card, "Spawn_Past", Fill());
-    slate.Spawn_Past->Add<CanvasGroup>(0.5f);
     SceneObject& tick =
         kit::Rounded(card, "Taken", At(anchor::Right, {-160, 0}, Square(150)), theme::Green.face, 75).Object();
     kit::Picture(tick, "Check", Fill(30), "Kit/check");
