@@ -36,6 +36,8 @@ public:
     static bool IsResultDecided() { return i() && (i()->resultDecided_ || i()->isLevelFinished); }
     /// Raises `GEvent_ActiveButton`.
     static void FireActiveButtons(bool active);
+    /// Raises `OnTimerUpdate`.
+    static void ShowTime(Duration time);
 
     bool GamePaused() const { return gamePaused; }
     void SetGamePaused(bool paused);
@@ -79,7 +81,6 @@ protected:
     /// Whether `TimeCounterListener` follows the time service's tick. A decided level starts no clock.
     void StartClock();
     void StopClock();
-    static void ShowTime(Duration time);
 
     /// The two halves of a hint or a preview. Hints are refused in between, and one that was running is taken over.
     void RevealCards();

@@ -2,7 +2,6 @@
 
 #include "Game/Controllers/GameController.h"
 #include "Game/Modes/BudgetGauge.h"
-#include "ZorvanPlugins/BasicTools/Extensions.h"
 
 namespace zorvan {
 
@@ -20,8 +19,7 @@ void Countdown::Spend(float seconds) {
 void Countdown::Show() const {
     // The clock has no hours, and more time must not read as less.
     constexpr float MostShown = 59 * 60 + 59;
-    const Duration shown = Duration::FromSeconds(std::min(left_, MostShown));
-    GameController::OnTimerUpdate.Raise(Extensions::ToString_ToMinutesSeconds_digitalFormat(shown));
+    GameController::ShowTime(Duration::FromSeconds(std::min(left_, MostShown)));
     BudgetGauge::OnBudgetUpdate.Raise(left_ - OverBelow, whole_ - OverBelow);
 }
 

@@ -21,14 +21,17 @@ InGameUIController& AddLevelDisplay(SceneObject& canvas) {
 }
 
 void BuildStartLabel(SceneObject& object) {
-    Image& halo = kit::Picture(object, "Halo", At({}, Square(1000)), "Kit/glow", theme::Ink.WithAlpha(0.55f));
+    // The cards behind it may have any colour.
+    Image& ribbon = kit::Plain(object, "Ribbon", At({}, {8000, 340}), theme::Violet.lip.WithAlpha(0.88f));
+    for (const Vec2 edge : {anchor::Top, anchor::Bottom}) kit::Plain(ribbon.Object(), "Edge", At(edge, {}, {8000, 8}), theme::Gold);
     auto& word = object.Add<StartGameLabel>();
-    word.label = kit::Headline(halo.Object(), "label", At({}, {980, 520}), "", 170);
+    word.label = kit::Headline(object, "label", At({}, {1000, 330}), "", 130);
     auto& group = object.Add<CanvasGroup>(0);
     word.anim = object.Add<Animator>();
     word.anim->Layer().State(
         "StartGame", Clip()
-                         .Scale(object, {{0, 0.4f}, {0.28f, 1, Ease::OutBack}, {0.75f, 1}, {0.95f, 1.25f, Ease::In}})
+                         .ScaleY(ribbon.Object(), {{0, 0.3f}, {0.15f, 1, Ease::Out}})
+.Scale(word.label->Object(), {{0, 0.4f}, {0.28f, 1, Ease::OutBack}, {0.75f, 1}, {0.95f, 1.25f, Ease::In}})
                          .Alpha(group, {{0, 0}, {0.1f, 1}, {0.75f, 1}, {0.95f, 0}}));
 }
 

@@ -25,19 +25,18 @@ void AddBudgetBar(SceneObject& panel, Place place, const BudgetLook& look) {
 
 }  // namespace
 
-BudgetPanel AddBudgetPanel(SceneObject& stage, const BudgetLook& look) {
+Text& AddBudgetPanel(SceneObject& stage, const BudgetLook& look) {
     SceneObject& root =
         kit::Rounded(stage, "Budget", At(anchor::Top, {0, -104}, BudgetSize), theme::Ink, BudgetSize.y / 2).Object();
     SceneObject& disc = kit::Rounded(root, "Disc", At(anchor::Left, {66, 0}, Square(112)), look.tone.face, 56).Object();
-    kit::Picture(disc, "Icon", Fill(14), look.icon);
+    kit::Rounded(disc, "Face", Fill(8), theme::Paper, 48);
+    kit::Picture(disc, "Icon", Fill(21), look.icon);
 
     const float left = 132 + look.valueWidth + 8, width = BudgetSize.x - left - 44, middle = left + width / 2;
     AddBudgetBar(root, At(anchor::Left, {middle, -26}, {width, BudgetBarHeight}), look);
-    return {root,
-            kit::Caption(root, "Value", At(anchor::Left, {128 + look.valueWidth / 2, 0}, {look.valueWidth, 100}), "",
-                         {.size = 68, .color = theme::White}),
-            kit::Caption(root, "Caption", At(anchor::Left, {middle, 22}, {width, 52}), look.caption,
-                         {.size = 38, .color = theme::White})};
+    kit::Caption(root, "Caption", At(anchor::Left, {middle, 22}, {width, 52}), look.caption, {.size = 38, .color = theme::White});
+    const Place value = At(anchor::Left, {132 + look.valueWidth / 2, 0}, {look.valueWidth, 100});
+    return kit::Caption(root, "Value", value, "", {.size = look.valueSize, .color = theme::White});
 }
 
 }  // namespace zorvan

@@ -10,18 +10,14 @@ struct BudgetLook {
     Sprite icon;
     theme::Tone tone;
     std::string caption;
-    /// Of the number: two digits need less than a clock.
-    float valueWidth = 220;
+    /// Of the number: two digits can be larger than a clock, in less room.
+    float valueWidth = 236, valueSize = 68;
     /// The bar is cut into so many pieces.
     int steps = 1;
 };
 
 /// What is left of a level's moves or time, between the home and the settings button: a number and a bar that drains.
-struct BudgetPanel {
-    SceneObject& root;
-    LocalizationText& value;
-    LocalizationText& caption;
-};
-BudgetPanel AddBudgetPanel(SceneObject& stage, const BudgetLook& look);
+/// Answers the number.
+Text& AddBudgetPanel(SceneObject& stage, const BudgetLook& look);
 
 }  // namespace zorvan

@@ -4,6 +4,7 @@
 #include "Game/Modes/ArcadeGameController.h"
 #include "Game/Modes/MovesGameController.h"
 #include "Game/Modes/TimeGameController.h"
+#include "Screens/Kit/Motion.h"
 #include "Screens/Level/LevelScene.h"
 #include "Screens/Modes/BudgetPanel.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
@@ -11,7 +12,7 @@
 namespace zorvan {
 namespace {
 
-/// Writes the level of the run into the text beside it, in the language of the moment.
+/// Writes the level of the run into its object's text, in the language of the moment.
 class ArcadeLevelNumber : public Component {
 public:
     void OnStart() override {
@@ -27,12 +28,18 @@ private:
 };
 
 /// The bars of a level, with a budget in place of the clock and the moves. The top panel writes it as its `text`.
-BudgetPanel AddBudgetBars(LevelScene& level, Handle<Text> TopPanelUI::*text, const BudgetLook& look,
-                          std::string score = CurrencyManager::LEVEL_EXP) {
+void AddBudgetBars(LevelScene& level, Handle<Text> TopPanelUI::*text, const BudgetLook& look,
+                   std::string score = CurrencyManager::LEVEL_EXP) {
     level.AddBars({.time = false, .moves = false, .score = std::move(score)});
-    const BudgetPanel budget = AddBudgetPanel(level.Stage(), look);
-    level.Stage().GetBelow<TopPanelUI>(true)->*text = budget.value;
-    return budget;
+    level.Stage().GetBelow<TopPanelUI>(true)->*text = AddBudgetPanel(level.Stage(), look);
+}
+
+/// Between the score and the hint, where the other modes show their combo.
+void AddArcadeLevel(SceneObject& stage) {
+    SceneObject& plate = kit::Rounded(stage, "ArcadeLevel", At(anchor::Bottom, {87, theme::BannerHeight + 104}, {430, 112}), theme::Amber.face, 56).Object();
+    kit::Rounded(plate, "Inside", Fill(7), theme::Ink, 49);
+    kit::Caption(plate, "Number", Fill({30, 10, 30, 10}), "", {.size = 62, .color = theme::Gold}).Object().Add<ArcadeLevelNumber>();
+    kit::PopIn(plate, 0.3f);
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ void BuildMovesGame(SceneObject& scene) {
     level.AddBoard();
     AddBudgetBars(
         level, &TopPanelUI::movesText,
-        {.icon = "Icons/footprints", .tone = theme::Blue, .caption = "<MOVES_LEFT>", .valueWidth = 130, .steps = 6});
+        {.icon = "Icons/footprints", .tone = theme::Blue, .caption = "<MOVES_LEFT>", .valueWidth = 140, .valueSize = 88, .steps = 6});
     level.AddStartLabels();
     level.AddHintTutorial();
     level.AddModeTutorial(
@@ -68,9 +75,8 @@ void BuildArcadeGame(SceneObject& scene) {
     LevelScene level(scene);
     level.AddController<ArcadeGameController>();
     level.AddArcadeBoard();
-    const BudgetPanel budget = AddBudgetBars(
-        level, &TopPanelUI::timeText, {.icon = "Icons/joystick", .tone = theme::Amber}, CurrencyManager::ARCADE_SCORE);
-    budget.caption.Object().Add<ArcadeLevelNumber>();
+    AddBudgetBars(level, &TopPanelUI::timeText, {.icon = "Icons/joystick", .tone = theme::Amber, .caption = "<TIME_LEFT>"}, CurrencyManager::ARCADE_SCORE);
+    AddArcadeLevel(level.Stage());
     level.AddLowTimeWarning();
     level.AddStartLabels();
     level.AddModeTutorial({ArcadeGameController::ArcadeTutorial, "<ARCADE>", "<ARCADE_TUTORIAL>", "Large/joystick"});
