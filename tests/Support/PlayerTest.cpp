@@ -55,6 +55,12 @@ bool PlayerTest::CloseAd() {
     return false;
 }
 
+void PlayerTest::WatchVideo() {
+    if (!StepUntil([this] { return Sees("RewardedAd"); })) throw std::runtime_error("no video was shown");
+    Step(5.1);
+    Tap("RewardedAd/closeButton");
+}
+
 PlayerTest::Items PlayerTest::Cards() {
     Items cards = Look().items;
     std::erase_if(cards, [](const ScreenView::Item& item) { return !item.card; });

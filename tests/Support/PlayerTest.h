@@ -23,6 +23,8 @@ public:
     void WaitForBoard();
     /// Closes a full-screen ad, if one shows. True when it did.
     bool CloseAd();
+    /// Waits for a rewarded video, watches it to the end and closes it.
+    void WatchVideo();
 
     /// By id, so twins are neighbours.
     Items Cards();

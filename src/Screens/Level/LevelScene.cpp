@@ -21,18 +21,30 @@ InGameUIController& AddLevelDisplay(SceneObject& canvas) {
 }
 
 void BuildStartLabel(SceneObject& object) {
-    // The cards behind it may have any colour.
-    Image& ribbon = kit::Plain(object, "Ribbon", At({}, {8000, 340}), theme::Violet.lip.WithAlpha(0.88f));
-    for (const Vec2 edge : {anchor::Top, anchor::Bottom}) kit::Plain(ribbon.Object(), "Edge", At(edge, {}, {8000, 8}), theme::Gold);
     auto& word = object.Add<StartGameLabel>();
     word.label = kit::Headline(object, "label", At({}, {1000, 330}), "", 130);
     auto& group = object.Add<CanvasGroup>(0);
     word.anim = object.Add<Animator>();
     word.anim->Layer().State(
         "StartGame", Clip()
-                         .ScaleY(ribbon.Object(), {{0, 0.3f}, {0.15f, 1, Ease::Out}})
-.Scale(word.label->Object(), {{0, 0.4f}, {0.28f, 1, Ease::OutBack}, {0.75f, 1}, {0.95f, 1.25f, Ease::In}})
+                         .Scale(object, {{0, 0.4f}, {0.28f, 1, Ease::OutBack}, {0.75f, 1}, {0.95f, 1.25f, Ease::In}})
                          .Alpha(group, {{0, 0}, {0.1f, 1}, {0.75f, 1}, {0.95f, 0}}));
+}
+
+/// Lies behind the start labels from the first to the last, since the cards may have any colour.
+void AddStartRibbon(SceneObject& stage, Vec2 offset) {
+    constexpr float AnyWidth = 8000;
+    SceneObject& holder = kit::Group(stage, "StartRibbon", At(offset, {}));
+    SceneObject& ribbon = kit::Plain(holder, "Ribbon", At({}, {AnyWidth, 320}), theme::Violet.lip.WithAlpha(0.85f)).Object();
+    for (const Vec2 edge : {anchor::Top, anchor::Bottom}) kit::Plain(ribbon, "Edge", At(edge, {}, {AnyWidth, 8}), theme::Gold);
+    auto& animator = holder.Add<Animator>();
+    animator.Layer()
+        .State("Hidden", Clip().Active(ribbon, 0))
+        .State("Open", Clip().Active(ribbon, 1).ScaleY(ribbon, {{0, 0}, {0.18f, 1, Ease::Out}}))
+        .State("Close", Clip().ScaleY(ribbon, {{0, 1}, {0.15f, 0, Ease::Out}}))
+        .Go("Close", "Hidden").AfterClip();
+    GEvent_StartGameAnimData::RegisterListener(&animator, [&animator] { animator.Play("Open"); });
+    StartGameUI::OnAnimationEnd.Add(&animator, [&animator] { animator.Play("Close"); });
 }
 
 }  // namespace
@@ -63,7 +75,9 @@ void LevelScene::AddLowTimeWarning() {
 }
 
 void LevelScene::AddStartLabels() {
-    kit::Group(stage_, "StartGameUI", At({0, 70}, {})).Add<StartGameUI>().labelTemplate = {"StartLabel",
+    constexpr Vec2 Middle{0, 70};
+    AddStartRibbon(stage_, Middle);
+    kit::Group(stage_, "StartGameUI", At(Middle, {})).Add<StartGameUI>().labelTemplate = {"StartLabel",
                                                                                            BuildStartLabel};
 }
 

@@ -189,8 +189,9 @@ TEST_F(SpecialLevels, TheClockWaitsForTheLabelsAndPopUpsAndWarnsAtTheEnd) {
 TEST_F(SpecialLevels, AWinDuringTheLabelsStartsNoClock) {
     Begin("TimeGame");
     ClearBoard();
-    ASSERT_TRUE(StartGameUI::OnAnimationEnd.HasListeners());
+    ASSERT_TRUE(Sees("StartRibbon"));
     Step(6);
+    EXPECT_FALSE(Sees("StartRibbon"));
     EXPECT_EQ(Budget(), "00:24");
     EXPECT_THAT(Look().popups, testing::ElementsAre("WinPopUp"));
 }
@@ -200,6 +201,7 @@ TEST_F(SpecialLevels, LeavingDuringTheLabelsLeavesNoListener) {
     ASSERT_TRUE(StartGameUI::OnAnimationEnd.HasListeners());
     Tap("homeBtn");
     TapWhenReady("QuitPopUp/exitBtn");
+    TapWhenReady("InterstitialAd/closeButton");
     Arrive("Menu");
     EXPECT_FALSE(StartGameUI::OnAnimationEnd.HasListeners());
 }
