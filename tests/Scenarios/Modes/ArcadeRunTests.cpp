@@ -238,7 +238,8 @@ TEST_F(ArcadeRuns, OnlineARunEndsAtTheLoginOrTheLeaderboard) {
         if (!signedIn) {
             TapWhenReady("LoginPopUp/signInBtn");
             ASSERT_TRUE(StepUntil([&] { return Sees("SignInDialog/nameField"); }));
-            Type("Ada\n");
+            Type("Ada");
+            TapWhenReady("SignInDialog/confirmButton");
         }
         WaitForPopUp("LeaderboardPopUp");
         ASSERT_TRUE(StepUntil([&] { return SeesText("Ada"); }));

@@ -163,6 +163,7 @@ TEST_F(SpecialLevels, TheClockWaitsForTheLabelsAndPopUpsAndWarnsAtTheEnd) {
     EXPECT_EQ(Budget(), "00:24");
     Step(3.5);
     EXPECT_EQ(Budget(), "00:21");
+    EXPECT_FALSE(Sees("StartRibbon"));
 
     for (const auto& [button, popUp] : {std::pair{"settingsBtn", "SettingsPopUp"}, {"homeBtn", "QuitPopUp"}}) {
         Tap(button);
@@ -188,10 +189,11 @@ TEST_F(SpecialLevels, TheClockWaitsForTheLabelsAndPopUpsAndWarnsAtTheEnd) {
 
 TEST_F(SpecialLevels, AWinDuringTheLabelsStartsNoClock) {
     Begin("TimeGame");
+    // So late that the labels end before the win pop-up pauses them.
+    ASSERT_TRUE(StepUntil([&] { return SeesText("Go!") && !SeesText("Ready?"); }));
     ClearBoard();
     ASSERT_TRUE(Sees("StartRibbon"));
     Step(6);
-    EXPECT_FALSE(Sees("StartRibbon"));
     EXPECT_EQ(Budget(), "00:24");
     EXPECT_THAT(Look().popups, testing::ElementsAre("WinPopUp"));
 }
