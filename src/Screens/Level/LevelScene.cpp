@@ -35,14 +35,17 @@ void BuildStartLabel(SceneObject& object) {
 void AddStartRibbon(SceneObject& stage, Vec2 offset) {
     constexpr float AnyWidth = 8000;
     SceneObject& holder = kit::Group(stage, "StartRibbon", At(offset, {}));
-    SceneObject& ribbon = kit::Plain(holder, "Ribbon", At({}, {AnyWidth, 320}), theme::Violet.lip.WithAlpha(0.85f)).Object();
-    for (const Vec2 edge : {anchor::Top, anchor::Bottom}) kit::Plain(ribbon, "Edge", At(edge, {}, {AnyWidth, 8}), theme::Gold);
+    SceneObject& ribbon =
+        kit::Plain(holder, "Ribbon", At({}, {AnyWidth, 320}), theme::Violet.lip.WithAlpha(0.85f)).Object();
+    for (const Vec2 edge : {anchor::Top, anchor::Bottom})
+        kit::Plain(ribbon, "Edge", At(edge, {}, {AnyWidth, 8}), theme::Gold);
     auto& animator = holder.Add<Animator>();
     animator.Layer()
         .State("Hidden", Clip().Active(ribbon, 0))
         .State("Open", Clip().Active(ribbon, 1).ScaleY(ribbon, {{0, 0}, {0.18f, 1, Ease::Out}}))
         .State("Close", Clip().ScaleY(ribbon, {{0, 1}, {0.15f, 0, Ease::Out}}))
-        .Go("Close", "Hidden").AfterClip();
+        .Go("Close", "Hidden")
+        .AfterClip();
     GEvent_StartGameAnimData::RegisterListener(&animator, [&animator] { animator.Play("Open"); });
     StartGameUI::OnAnimationEnd.Add(&animator, [&animator] { animator.Play("Close"); });
 }
@@ -78,7 +81,7 @@ void LevelScene::AddStartLabels() {
     constexpr Vec2 Middle{0, 70};
     AddStartRibbon(stage_, Middle);
     kit::Group(stage_, "StartGameUI", At(Middle, {})).Add<StartGameUI>().labelTemplate = {"StartLabel",
-                                                                                           BuildStartLabel};
+                                                                                          BuildStartLabel};
 }
 
 void LevelScene::AddCover() {

@@ -34,7 +34,8 @@ Text& AddBudgetPanel(SceneObject& stage, const BudgetLook& look) {
 
     const float left = 132 + look.valueWidth + 8, width = BudgetSize.x - left - 44, middle = left + width / 2;
     AddBudgetBar(root, At(anchor::Left, {middle, -26}, {width, BudgetBarHeight}), look);
-    kit::Caption(root, "Caption", At(anchor::Left, {middle, 26}, {width, 52}), look.caption, {.size = 38, .color = theme::White});
+    kit::Caption(root, "Caption", At(anchor::Left, {middle, 26}, {width, 52}), look.caption,
+                 {.size = 38, .color = theme::White});
     const Place value = At(anchor::Left, {132 + look.valueWidth / 2, 0}, {look.valueWidth, 100});
     return kit::Caption(root, "Value", value, "", {.size = look.valueSize, .color = theme::White});
 }

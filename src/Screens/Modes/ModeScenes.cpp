@@ -36,9 +36,14 @@ void AddBudgetBars(LevelScene& level, Handle<Text> TopPanelUI::*text, const Budg
 
 /// Between the score and the hint, where the other modes show their combo.
 void AddArcadeLevel(SceneObject& stage) {
-    SceneObject& plate = kit::Rounded(stage, "ArcadeLevel", At(anchor::Bottom, {87, theme::BannerHeight + 104}, {430, 112}), theme::Amber.face, 56).Object();
+    SceneObject& plate =
+        kit::Rounded(stage, "ArcadeLevel", At(anchor::Bottom, {87, theme::BannerHeight + 104}, {430, 112}),
+                     theme::Amber.face, 56)
+            .Object();
     kit::Rounded(plate, "Inside", Fill(7), theme::Ink, 49);
-    kit::Caption(plate, "Number", Fill({30, 10, 30, 10}), "", {.size = 62, .color = theme::Gold}).Object().Add<ArcadeLevelNumber>();
+    kit::Caption(plate, "Number", Fill({30, 10, 30, 10}), "", {.size = 62, .color = theme::Gold})
+        .Object()
+        .Add<ArcadeLevelNumber>();
     kit::PopIn(plate, 0.3f);
 }
 
@@ -48,9 +53,13 @@ void BuildMovesGame(SceneObject& scene) {
     LevelScene level(scene);
     level.AddController<MovesGameController>();
     level.AddBoard();
-    AddBudgetBars(
-        level, &TopPanelUI::movesText,
-        {.icon = "Icons/footprints", .tone = theme::Blue, .caption = "<MOVES_LEFT>", .valueWidth = 140, .valueSize = 88, .steps = 6});
+    AddBudgetBars(level, &TopPanelUI::movesText,
+                  {.icon = "Icons/footprints",
+                   .tone = theme::Blue,
+                   .caption = "<MOVES_LEFT>",
+                   .valueWidth = 140,
+                   .valueSize = 88,
+                   .steps = 6});
     level.AddStartLabels();
     level.AddHintTutorial();
     level.AddModeTutorial(
@@ -75,7 +84,9 @@ void BuildArcadeGame(SceneObject& scene) {
     LevelScene level(scene);
     level.AddController<ArcadeGameController>();
     level.AddArcadeBoard();
-    AddBudgetBars(level, &TopPanelUI::timeText, {.icon = "Icons/joystick", .tone = theme::Amber, .caption = "<TIME_LEFT>"}, CurrencyManager::ARCADE_SCORE);
+    AddBudgetBars(level, &TopPanelUI::timeText,
+                  {.icon = "Icons/joystick", .tone = theme::Amber, .caption = "<TIME_LEFT>"},
+                  CurrencyManager::ARCADE_SCORE);
     AddArcadeLevel(level.Stage());
     level.AddLowTimeWarning();
     level.AddStartLabels();
