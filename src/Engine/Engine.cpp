@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Task.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
@@ -43,6 +44,7 @@ void LayOut() {
 Engine::~Engine() {
     Scenes::UnloadAll();
     Scheduler::Clear();
+    WaitingTasks::DropAll();
     Assets::Clear();
     Input::Clear();
     Renderer::ReleaseTextures();

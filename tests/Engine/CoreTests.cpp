@@ -89,6 +89,15 @@ TEST(Tasks, FailInsteadOfResumingOnAnOwnerThatHasGone) {
     EXPECT_FALSE(output.Outcome());
 }
 
+TEST(Tasks, ThatStillWaitAtTheEndAreFreedAndNeverResume) {
+    Hearer owner;
+    Task<int> input;
+    owner.Double(owner.Double(input));
+    WaitingTasks::DropAll();
+    input.Finish(1);
+    EXPECT_EQ(owner.heard, 0);
+}
+
 TEST(RandomNumbers, AreTheSameOnEveryMachine) {
     Random::Seed(0);
     EXPECT_EQ(Random::Next(), 0xE220A8397B1DCDAF);

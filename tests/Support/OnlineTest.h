@@ -2,12 +2,12 @@
 
 #include "Platform/Bitmap.h"
 #include "Platform/Services/Database.h"
-#include "Support/FlowTest.h"
+#include "Support/PlayerTest.h"
 
 namespace zorvan {
 
 /// The whole game, with a hand on its database.
-class OnlineTest : public FlowTest {
+class OnlineTest : public PlayerTest {
 public:
     /// For a run in this process.
     void Store(const std::string& path, const platform::DataValue& value);

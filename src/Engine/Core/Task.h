@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "Engine/Core/Event.h"
@@ -11,6 +12,21 @@
 #include "Platform/Result.h"
 
 namespace zorvan {
+
+/// The coroutines of the tasks that have not ended. Each keeps alive what it waits for, and the other way round.
+class WaitingTasks {
+public:
+    /// The engine's last step: their answers will never come.
+    static void DropAll() {
+        while (!all_.empty()) all_.begin()->destroy();
+    }
+
+private:
+    template <class>
+    friend class Task;
+
+    static inline std::set<std::coroutine_handle<>> all_;
+};
 
 /// A result that arrives later, on the main thread. Copies share it.
 ///
@@ -70,7 +86,7 @@ private:
 };
 
 template <class T>
-struct Task<T>::promise_type {
+struct Task<T>::promise_type : Tracked {
     Task task;
     Handle<const Tracked> owner;
 
@@ -80,7 +96,12 @@ struct Task<T>::promise_type {
         requires std::derived_from<std::remove_cvref_t<Owner>, Tracked>
     promise_type(const Owner& self, const auto&...) : owner(&self) {}
 
-    Task get_return_object() { return task; }
+    ~promise_type() { WaitingTasks::all_.erase(std::coroutine_handle<promise_type>::from_promise(*this)); }
+
+    Task get_return_object() {
+        WaitingTasks::all_.insert(std::coroutine_handle<promise_type>::from_promise(*this));
+        return task;
+    }
     std::suspend_never initial_suspend() { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }
     void return_value(Result<T> result) { task.Finish(std::move(result)); }
@@ -99,7 +120,7 @@ struct Task<T>::promise_type {
         bool await_ready() const { return awaited->IsDone(); }
         U await_resume() const { return awaited->Value(); }
         void await_suspend(std::coroutine_handle<promise_type> coroutine) const {
-            awaited->Then({Nobody, [coroutine] { coroutine.promise().Continue(coroutine); }});
+            awaited->Then({&coroutine.promise(), [coroutine] { coroutine.promise().Continue(coroutine); }});
         }
     };
 

@@ -36,13 +36,14 @@ private:
     double since_ = 0;
 };
 
-SceneObject& AddLoadingPanel(SceneObject& root, Image& backdrop) {
+SceneObject& AddLoadingPanel(SceneObject& root, Image& backdrop, Action giveUp) {
     Image& veil = kit::Plain(root, "loadingPanel", Fill(), theme::Dim.WithAlpha(0));
     veil.catchesTaps = true;
     veil.Object().SetActive(false);
     const kit::Slab card = kit::AddSlab(veil.Object(), "Card", At({}, {520, 420}), theme::Sheet, theme::PanelCorner);
     AddWaitingRing(card.face.Object(), At({0, 50}, Square(170)));
     kit::Caption(card.face.Object(), "Caption", At({0, -115}, {440, 80}), "<RANKING_LOADING>");
+    kit::CloseButton(card.root, anchor::TopRight, {-20, -14}, "cancelButton").OnClick.Add(std::move(giveUp));
     kit::PopIn(card.root);
 
     WaitingVeil& waiting = veil.Object().Add<WaitingVeil>();
@@ -115,7 +116,7 @@ void BuildLeaderboardPopUp(SceneObject& root) {
     window.Add<Mask>();
     popUp.weeklyLeaderboard = AddBoard(window, "weeklyLeaderboard");
     popUp.globalLeaderboard = AddBoard(window, "globalLeaderboard");
-    popUp.loadingPanel = AddLoadingPanel(root, dialog.backdrop);
+    popUp.loadingPanel = AddLoadingPanel(root, dialog.backdrop, {&popUp, &LeaderboardPopUp::ClosePopUp});
 }
 
 }  // namespace zorvan

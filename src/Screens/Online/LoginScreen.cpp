@@ -8,7 +8,7 @@ namespace zorvan {
 namespace {
 
 void AddTrophyWithMedals(SceneObject& paper) {
-    SceneObject& prizes = kit::Group(paper, "Prizes", At(anchor::Top, {0, -350}, Square(340)));
+    SceneObject& prizes = kit::Group(paper, "Prizes", At(anchor::Top, {0, -380}, Square(340)));
     kit::Sunburst(prizes, At({}, Square(560)));
     kit::Picture(prizes, "Silver", At({-270, -60}, Square(170)), "Icons/2nd-place-medal").GetRect().SetRotation(12);
     kit::Picture(prizes, "Bronze", At({270, -60}, Square(170)), "Icons/3rd-place-medal").GetRect().SetRotation(-12);
@@ -18,7 +18,7 @@ void AddTrophyWithMedals(SceneObject& paper) {
 }  // namespace
 
 void BuildLoginPopUp(SceneObject& root) {
-    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<RANKING_TITLE>", .height = 1120});
+    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<RANKING_TITLE>", .height = 1160});
     LoginPopUp& popUp = root.Add<LoginPopUp>();
     popUp.AndroidBackClosable = true;
     popUp.animPanel = dialog.animation;

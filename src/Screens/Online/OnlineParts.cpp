@@ -78,8 +78,9 @@ void BuildScoreRow(SceneObject& root) {
     name.Add<Mask>();
     row.username = kit::Caption(name, "username", Fill({4, 0, 4, 0}), "",
                                 {.size = 42, .alignment = anchor::Left, .literal = true});
-    row.score = kit::Caption(root, "score", At(anchor::Right, {-118, 0}, {180, 76}), "",
-                             {.size = 48, .alignment = anchor::Right});
+    row.score = kit::Caption(root, "score", At(anchor::Right, {-118, 0}, {180, 76}), "");
+    // A score may have nineteen digits.
+    row.score->SetStyle({.size = 48, .minSize = 12, .alignment = anchor::Right, .wrap = false});
     row.playerMark = AddPlayerMark(root);
 }
 

@@ -45,7 +45,7 @@ Task<std::string> FetchPhoto(std::string url) {
 }
 
 void WarnOfFile(std::string_view what, const Path& path, std::string_view reason) {
-    Trace::LogWarningFormat("Failed To {0}: {1}", what, ReplaceAll(path.string(), "/", "\\"));
+    Trace::LogWarningFormat("{0}{1}", what, ReplaceAll(path.string(), "/", "\\"));
     Trace::LogWarningFormat("Error: {0}", reason);
 }
 
@@ -68,7 +68,7 @@ Task<bool> DownloadImageManager::AddFromCache(std::string userID, Path path) {
         const Bitmap photo = co_await decoding;
         texturePacker.AddTexture(userID, photo);
     } catch (const std::exception& failure) {
-        WarnOfFile("Load Data from", path, failure.what());
+        WarnOfFile("Failed To Load Data from: ", path, failure.what());
         co_return false;
     }
     co_return true;
@@ -114,7 +114,7 @@ Path DownloadImageManager::CachePath(const std::string& userID) {
 // Not flushed, which would hold up the frame: a file that was cut short does not decode, and is fetched again.
 void DownloadImageManager::SaveImage(const Path& path, std::string_view bytes) {
     if (const Result<> saved = device.files->Write(path, bytes); !saved)
-        WarnOfFile("Save Data to", path, saved.Reason());
+        WarnOfFile("Failed To Save Data to: ", path, saved.Reason());
 }
 
 Result<Bitmap> DownloadImageManager::GetTexture2DFromBytes(std::string_view bytes) {

@@ -1,13 +1,14 @@
 #include <atomic>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "Engine/UI/Text.h"
+#include "Platform/Desktop/Database/TreeDatabase.h"
 #include "Platform/Device.h"
 #include "Support/EtcdServer.h"
 #include "Support/LoopbackServer.h"
 #include "Support/OnlineTest.h"
+#include "ZorvanPlugins/CloudDB/CloudDBManager.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/Leaderboards/LeaderboardPopUp.h"
 #include "ZorvanPlugins/Multiplayer/LoginPopUp.h"
@@ -97,7 +98,9 @@ TEST_F(Ranking, ANewPlayerSignsInScoresOnBothBoardsAndIsStillKnownAfterARestart)
 
 TEST_F(Ranking, TheFirstVisitorSeesEmptyBoards) {
     StartToMenu();
-    OpenRanking();
+    TapWhenReady("leaderboardButton");
+    SignInAs("Ada");
+    Step(1);
     EXPECT_TRUE(Sees("weeklyLeaderboard/emptyGO"));
     Tap("globalBtn");
     Step(0.5);
@@ -106,25 +109,30 @@ TEST_F(Ranking, TheFirstVisitorSeesEmptyBoards) {
     EXPECT_THAT(ReportedErrors(), ElementsAre());
 }
 
-TEST_F(Ranking, TwoPlayersMeetOnOneEtcd) {
+TEST_F(Ranking, TwoPlayersEndAnArcadeRunAndMeetOnOneEtcd) {
     const EtcdServer etcd;
-    // A game has a process to itself. The child is made while this one has no game yet.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        [&]() noexcept {
-            StartSignedIn("Bob", {"--database", etcd.Url(), "--data-dir", temp / "bob"}, photoHost.Url());
-            OpenRanking(300);
-        }();
-        ::_exit(0);
-    }
-    ::waitpid(child, nullptr, 0);
-
-    StartSignedIn("Ada", {"--database", etcd.Url()});
-    OpenRanking(200);
-    EXPECT_THAT(Rows("weeklyLeaderboard"), ElementsAre("*Bob 300", "Ada 200 You"));
-    EXPECT_EQ(Stored("Leaderboard"), Stored("WeeklyLeaderboard"));
-    EXPECT_EQ(Stored("users").size(), 2u);
-    EXPECT_FALSE(exists(DataFolder() / "database.sqlite"));
+    Tune("ARCADE", R"({"INITIAL_TIME": 0})");
+    const auto playRun = [&](const std::string& name, int pairs) {
+        StartProcess({"--database", etcd.Url(), "--data-dir", temp / name});
+        TapWhenReady("arcadeButton");
+        WaitForScene("ArcadeGame");
+        Step(2);  // The tutorial takes no tap until it has come in.
+        Tap("acceptBtn");
+        for (int pair = 0; pair < pairs; ++pair) MatchPair();
+        ASSERT_TRUE(StepUntil([this] { return HasPopUp("ArcadeLosePopUp"); }, 60));
+        TapWhenReady("endGameBtn");
+        SignInAs(name, photoHost.Url());
+        Step(1);
+    };
+    playRun("Bob", 1);
+    playRun("Ada", 0);
+    EXPECT_THAT(Rows("weeklyLeaderboard"), ElementsAre("*Bob 10", "*Ada 0 You"));
+    Tap("globalBtn");
+    Step(0.5);
+    EXPECT_THAT(Rows("globalLeaderboard"), ElementsAre("*Bob 10", "*Ada 0 You"));
+    Tap("LeaderboardPopUp/closeButton");
+    WaitForScene("Menu");
+    EXPECT_FALSE(exists(temp / "Ada/database.sqlite"));
 }
 
 TEST_F(Ranking, ADatabaseThatFallsSilentInMidSubmissionClosesThePopUp) {
@@ -148,6 +156,21 @@ TEST_F(Ranking, ADatabaseThatFallsSilentInMidSubmissionClosesThePopUp) {
     dropsCommits = false;
     OpenRanking(120);
     EXPECT_THAT(Rows("weeklyLeaderboard"), ElementsAre("Ada 120 You"));
+}
+
+TEST_F(Ranking, ALongWaitShowsItselfAndCanBeLeft) {
+    struct Stalled : platform::TreeDatabase {
+        void Read(const std::string&, platform::DataQuery, Completion<platform::DataSnapshot>) override {}
+    } stalled;
+    StartToMenu();
+    CloudDBManager::i()->dbReference = &stalled;
+    OpenRanking();
+    EXPECT_TRUE(SeesText("Loading"));
+    EXPECT_FALSE(CanTap("playButton") || CanTap("globalBtn"));
+    Tap("loadingPanel/cancelButton");
+    Step(0.5);
+    EXPECT_FALSE(HasPopUp("LeaderboardPopUp"));
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(Ranking, AHostileBoardIsShownAsPlainRows) {

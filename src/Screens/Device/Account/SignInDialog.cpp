@@ -90,7 +90,7 @@ TextField& AddAccountField(SceneObject& paper, const FieldLook& look, const std:
 
 SignInForm& BuildSignInDialog(SceneObject& root, const AccountDetails& details) {
     const kit::Dialog dialog = kit::AddDialog(
-        root, {.title = "<ACCOUNT_TITLE>", .height = 1200, .tone = theme::Blue, .sortOrder = theme::order::Device + 1});
+        root, {.title = "<ACCOUNT_TITLE>", .height = 1160, .tone = theme::Blue, .sortOrder = theme::order::Device + 1});
     SceneObject& paper = dialog.paper;
     SignInForm& form = root.Add<SignInForm>();
     form.panel = dialog.animation;
@@ -102,7 +102,7 @@ SignInForm& BuildSignInDialog(SceneObject& root, const AccountDetails& details) 
     form.photoField =
         AddAccountField(paper, {"photoField", "<ACCOUNT_PHOTO>", "https://…", 630, 1024}, details.photoUrl);
     form.photoAdvice =
-        kit::Caption(paper, "photoAdvice", At(anchor::Top, {0, -858}, {760, 90}), "<ACCOUNT_PHOTO_ADVICE>",
+        kit::Caption(paper, "photoAdvice", At(anchor::Top, {0, -842}, {760, 60}), "<ACCOUNT_PHOTO_ADVICE>",
                      {.size = 36, .color = theme::Coral.lip, .alignment = anchor::TopLeft})
             .Object();
 
