@@ -17,7 +17,7 @@ class Headless {
     } scratch_;
 
 public:
-    Driver driver{{.dataDir = scratch_.path, .width = 1080, .height = 1920}};
+    Driver driver{{.dataDir = scratch_.path, .width = 1080, .height = 1920, .eu = false}};
 };
 
 }  // namespace zorvan

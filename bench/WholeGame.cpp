@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <numeric>
+
+#include <benchmark/benchmark.h>
+
+#include "App/Drive/ScreenView.h"
+#include "Headless.h"
+#include "Support/CountingGraphics.h"
+#include "ZorvanPlugins/BasicTools/Trace.h"
+#include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/PopUps/PopUp.h"
+
+namespace zorvan {
+namespace {
+
+/// Plays the real game, drawing every frame, and notes the main thread's CPU time of each in milliseconds.
+class TimedPlay {
+public:
+    TimedPlay() {
+        // The end of an earlier benchmark's engine has marked the app as quitting.
+        GameFlow::ApplicationIsQuitting = false;
+        headless_.driver.OpenGame();
+    }
+
+    /// `cause` counts as part of the first frame.
+    void Run(double seconds, const std::function<void()>& cause = {}) {
+        for (int frame = 0; frame < seconds * Driver::FramesPerSecond; ++frame) {
+            const double before = ThreadMilliseconds();
+            if (frame == 0 && cause) cause();
+            headless_.driver.Frames(1, true);
+            frames_.push_back(ThreadMilliseconds() - before);
+            mostDrawCalls = std::max(mostDrawCalls, graphics_.drawCalls);
+        }
+    }
+
+    void Tap(Vec2 at) {
+        using Pointer = platform::PointerInput;
+        for (const Pointer::Kind kind : {Pointer::Kind::Press, Pointer::Kind::Release}) {
+            Run(0.1, [&] { headless_.driver.Send(Pointer{kind, at.x, at.y}); });
+        }
+    }
+
+    /// The frames since the last call.
+    std::vector<double> TakeFrames() { return std::exchange(frames_, {}); }
+
+    int mostDrawCalls = 0;
+
+private:
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    }
+
+    Headless headless_;
+    CountingGraphics graphics_;
+    std::vector<double> frames_;
+};
+
+/// The places of the cards, twins side by side.
+std::vector<Vec2> CardsByPair() {
+    std::multimap<int, Vec2> cards;
+    for (const ScreenView::Item& item : ScreenView::Now().items) {
+        if (item.card && item.tap) cards.emplace(item.card->id, item.rect.Center());
+    }
+    std::vector<Vec2> places;
+    for (const auto& [id, place] : cards) places.push_back(place);
+    return places;
+}
+
+/// A level of 48 cards from the deal to the win, a logged warning, and the first opening of the menu's pop-ups.
+/// The counters are milliseconds: the budget is 0.3 for the mean frame of the level and 16 for each worst one.
+/// A process can start the game only once, so this runs once, and after the other benchmarks.
+void WholeGame(benchmark::State& state) {
+    constexpr int FullBoardLevel = 101;
+    TimedPlay play;
+    const auto noteWorst = [&](const std::string& name) { state.counters[name] = std::ranges::max(play.TakeFrames()); };
+    for (auto _ : state) {
+        play.Run(4);
+        play.TakeFrames();
+        for (const std::string alias : {"SettingsPopUp", "DailyGiftPopUp", "RoulettePopUp", "QuestPopUp"}) {
+            play.Run(1, [&] { PopUp::ShowAdvancedPopUp(alias); });
+            noteWorst("worst" + alias);
+            play.Run(5, [] { PopUp::CloseAllAdvancedPopUps(false); });
+            play.TakeFrames();
+        }
+        play.Run(0.1, [] { Trace::LogWarning("A warning for the benchmark"); });
+        noteWorst("worstWarning");
+
+        play.Run(3, [] { GameFlow::i()->GoToGame(FullBoardLevel); });
+        noteWorst("worstDeal");
+        const std::vector<Vec2> cards = CardsByPair();
+        if (cards.size() != 48) return state.SkipWithError("the board is not a full one");
+        play.mostDrawCalls = 0;
+        for (const Vec2 card : cards) play.Tap(card);
+        const std::vector<double> level = play.TakeFrames();
+        state.counters["meanInLevel"] = std::reduce(level.begin(), level.end()) / level.size();
+        state.counters["worstInLevel"] = std::ranges::max(level);
+        state.counters["mostDrawCalls"] = play.mostDrawCalls;
+        play.Run(5);
+        noteWorst("worstWinPopUp");
+    }
+}
+BENCHMARK(WholeGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zorvan
