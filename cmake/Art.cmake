@@ -41,7 +41,7 @@ endfunction()
 # add_atlas(NAME KIND INPUTS ARGUMENTS...) runs `bake KIND`, again whenever one of the files INPUTS changes.
 function(add_atlas name kind inputs)
     set(stem ${BAKED}/Atlases/${name})
-    add_art("atlas ${name}" OUTPUT ${stem}.png ${stem}.half.png ${stem}.json
+    add_art("atlas ${name}" OUTPUT ${stem}.json
         COMMAND bake ${kind} ${stem} ${inputs} ${ARGN} DEPENDS bake ${inputs})
 endfunction()
 

@@ -35,7 +35,7 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// A transparent texture.
+    /// Its pixels are anything at all until they are written.
     virtual std::unique_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
     /// Starts a picture of this size, cleared to `background`.
     virtual void Begin(int width, int height, Rgba background) = 0;

@@ -13,6 +13,7 @@ TEST(OffscreenGraphics, BlendsClipsAndFollowsTheSize) {
     auto graphics = OpenOffscreenGraphics();
     const auto texture = graphics->CreateTexture(1, 2);
     texture->Write(0, 0, {1, 1, {{128, 0, 0, 128}}});
+    texture->Write(0, 1, {1, 1, {{}}});
     constexpr Rgba White{255, 255, 255, 255}, Blue{0, 0, 255, 255};
     const std::array<DrawVertex, 4> quad{
         {{0, 0, White, 0, 0}, {90, 0, White, 1, 0}, {90, 2, White, 1, 1}, {0, 2, White, 0, 1}}};
@@ -24,7 +25,7 @@ TEST(OffscreenGraphics, BlendsClipsAndFollowsTheSize) {
         ASSERT_EQ(picture.width, width);
         EXPECT_EQ(picture.pixels.front(), Blue) << "clipped";
         EXPECT_EQ(picture.pixels[width - 1], (Rgba{128, 0, 127, 255}));
-        EXPECT_EQ(picture.pixels.back(), Blue) << "never written";
+        EXPECT_EQ(picture.pixels.back(), Blue) << "transparent";
     }
     graphics.reset();
     texture->Write(0, 0, {1, 1, {White}});

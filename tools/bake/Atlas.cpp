@@ -1,8 +1,7 @@
 #include "Atlas.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <set>
 #include <stdexcept>
 
@@ -12,19 +11,6 @@
 
 namespace zorvan::bake {
 namespace {
-
-constexpr int MaxSide = 4096;
-/// Each sprite's edge is repeated this far, so that filtering reads neither a neighbour nor the empty sheet.
-constexpr int Margin = 4;
-
-struct Place {
-    int x = 0, y = 0;
-};
-
-struct Layout {
-    int width = 0, height = 0;
-    std::vector<Place> places;
-};
 
 void Validate(const std::vector<Sprite>& sprites) {
     std::set<std::string> names;
@@ -39,53 +25,11 @@ void Validate(const std::vector<Sprite>& sprites) {
     }
 }
 
-/// Puts the sprites on shelves of the given width, the tallest first.
-Layout Shelve(const std::vector<Sprite>& sprites, int shelfWidth) {
-    std::vector<std::size_t> order(sprites.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater(), [&](auto index) { return sprites[index].height; });
-
-    Layout layout{.places = std::vector<Place>(sprites.size())};
-    Place next;
-    for (const auto index : order) {
-        const int width = sprites[index].width + 2 * Margin;
-        if (next.x + width > shelfWidth) next = {0, layout.height};
-        layout.places[index] = {next.x + Margin, next.y + Margin};
-        next.x += width;
-        layout.width = std::max(layout.width, next.x);
-        layout.height = std::max(layout.height, next.y + sprites[index].height + 2 * Margin);
-    }
-    return layout;
-}
-
-/// The layout that fits the smallest square.
-Layout Pack(const std::vector<Sprite>& sprites) {
-    for (int side = 64; side <= MaxSide; side += 64) {
-        auto layout = Shelve(sprites, side);
-        if (layout.width <= side && layout.height <= side) return layout;
-    }
-    throw std::runtime_error("the sprites do not fit in " + std::to_string(MaxSide) + " pixels square");
-}
-
-Image Draw(const std::vector<Sprite>& sprites, const Layout& layout, int divisor) {
-    Image sheet(layout.width / divisor, layout.height / divisor);
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-        const auto [x, y] = layout.places[index];
-        sheet.Paste(Image::Render(sprites[index], divisor), x / divisor, y / divisor, Margin / divisor);
-    }
-    return sheet;
-}
-
-void WriteIndex(const std::string& file, const std::vector<Sprite>& sprites, const Layout& layout) {
-    nlohmann::ordered_json json{{"width", layout.width}, {"height", layout.height}};
-    for (std::size_t index = 0; index < sprites.size(); ++index) {
-        const auto& sprite = sprites[index];
-        json["sprites"].push_back({{"name", sprite.name},
-                                   {"x", layout.places[index].x},
-                                   {"y", layout.places[index].y},
-                                   {"width", sprite.width},
-                                   {"height", sprite.height},
-                                   {"border", sprite.border}});
+void WriteIndex(const std::string& file, const std::vector<Sprite>& sprites) {
+    nlohmann::ordered_json json;
+    for (const auto& sprite : sprites) {
+        json["sprites"].push_back(
+            {{"name", sprite.name}, {"width", sprite.width}, {"height", sprite.height}, {"border", sprite.border}});
     }
     if (!(std::ofstream(file) << json << std::endl)) throw std::runtime_error("cannot write " + file);
 }
@@ -94,10 +38,12 @@ void WriteIndex(const std::string& file, const std::vector<Sprite>& sprites, con
 
 void WriteAtlas(const std::string& stem, const std::vector<Sprite>& sprites) {
     Validate(sprites);
-    const auto layout = Pack(sprites);
-    Draw(sprites, layout, 1).Save(stem + ".png");
-    Draw(sprites, layout, 2).Save(stem + ".half.png");
-    WriteIndex(stem + ".json", sprites, layout);
+    std::filesystem::create_directories(stem);
+    for (const auto& sprite : sprites) {
+        Image::Render(sprite).Save(stem + "/" + sprite.name + ".png");
+        Image::Render(sprite, 2).Save(stem + "/" + sprite.name + ".half.png");
+    }
+    WriteIndex(stem + ".json", sprites);
 }
 
 }  // namespace zorvan::bake

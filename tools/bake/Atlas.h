@@ -7,7 +7,7 @@
 
 namespace zorvan::bake {
 
-/// Packs the sprites and writes `<stem>.png`, `<stem>.half.png` and their index, `<stem>.json`.
+/// Writes each sprite as `<stem>/<name>.png` and `<name>.half.png`, and their index, `<stem>.json`.
 void WriteAtlas(const std::string& stem, const std::vector<Sprite>& sprites);
 
 }  // namespace zorvan::bake

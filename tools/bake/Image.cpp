@@ -31,14 +31,6 @@ Image Image::Render(const Sprite& sprite, int divisor) {
     return image;
 }
 
-void Image::Paste(const Image& image, int x, int y, int margin) {
-    const auto context = NewContext();
-    cairo_set_source_surface(context.get(), image.surface_.get(), x, y);
-    cairo_pattern_set_extend(cairo_get_source(context.get()), CAIRO_EXTEND_PAD);
-    cairo_rectangle(context.get(), x - margin, y - margin, image.width_ + 2 * margin, image.height_ + 2 * margin);
-    cairo_fill(context.get());
-}
-
 void Image::Save(const std::string& file) const {
     const auto status = cairo_surface_write_to_png(surface_.get(), file.c_str());
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(file + ": " + cairo_status_to_string(status));
@@ -62,7 +54,9 @@ Image Image::Centred() const {
         }
     }
     Image centred(width_, height_);
-    centred.Paste(*this, (width_ - left - right) / 2, (height_ - top - bottom) / 2, 0);
+    const auto context = centred.NewContext();
+    cairo_set_source_surface(context.get(), surface_.get(), (width_ - left - right) / 2, (height_ - top - bottom) / 2);
+    cairo_paint(context.get());
     return centred;
 }
 

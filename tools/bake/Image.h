@@ -17,8 +17,6 @@ public:
     /// Renders the sprite from its vectors, at its size divided by `divisor`.
     static Image Render(const Sprite& sprite, int divisor = 1);
 
-    /// Copies `image` to (x, y) and repeats its edge for `margin` pixels around it.
-    void Paste(const Image& image, int x, int y, int margin);
     void Save(const std::string& file) const;
 
 private:

@@ -6,30 +6,25 @@
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
-#include "Engine/Core/Time.h"
 
 namespace zorvan {
 namespace {
 
-constexpr int LargestAtlasSide = 4096;
-
 struct AtlasIndex {
     struct Entry {
         std::string name;
-        int x = 0, y = 0, width = 0, height = 0, border = 0;
+        int width = 0, height = 0, border = 0;
 
         void Fields(JsonFields& field) {
             field("name", name);
-            field("x", x);
-            field("y", y);
             field("width", width);
             field("height", height);
             field("border", border);
         }
         void OnAfterDeserialize() const {
-            const bool inRange = std::min({x, y}) >= 0 && std::min(width, height) >= 2 &&
-                                 std::max({x, y, width, height}) <= LargestAtlasSide;
-            if (!inRange) throw std::out_of_range("\"" + name + "\" is not within the atlas");
+            if (std::min(width, height) < 2 || std::max(width, height) > Atlas::LargestSprite) {
+                throw std::out_of_range("\"" + name + "\" is too small or too large");
+            }
         }
     };
 
@@ -38,15 +33,10 @@ struct AtlasIndex {
     void Fields(JsonFields& field) { field("sprites", sprites); }
 };
 
-struct KnownAtlas {
-    std::shared_ptr<Atlas> atlas;
-    std::vector<Sprite> sprites;
-};
+std::map<std::string, std::vector<Sprite>, std::less<>> knownAtlases;
 
-std::map<std::string, KnownAtlas, std::less<>> knownAtlases;
-
-KnownAtlas ReadAtlas(const std::string& name) {
-    const std::string path = "Atlases/" + name + ".json";
+std::vector<Sprite> ReadAtlas(const std::string& atlas) {
+    const std::string path = "Atlases/" + atlas + ".json";
     const Result<std::string> text = Assets::Read(path);
     if (!text) return {};
     const Result<AtlasIndex> index = FromJson<AtlasIndex>(*text);
@@ -54,20 +44,13 @@ KnownAtlas ReadAtlas(const std::string& name) {
         Log::Error(fmt::format("Cannot load {}: {}", path, index.Reason()));
         return {};
     }
-    KnownAtlas known{std::make_shared<Atlas>(name)};
-    for (const auto& [sprite, x, y, width, height, border] : index->sprites) {
-        const auto texture = std::make_shared<AtlasTexture>(known.atlas, platform::PixelBox{x, y, width, height});
-        known.sprites.emplace_back(texture, Box{{}, Vec2(width, height)}, name + "/" + sprite, border);
+    std::vector<Sprite> sprites;
+    for (const auto& [picture, width, height, border] : index->sprites) {
+        const std::string name = atlas + "/" + picture;
+        sprites.emplace_back(std::make_shared<AtlasTexture>(name, width, height), Box{{}, Vec2(width, height)}, name,
+                             border);
     }
-    return known;
-}
-
-platform::Bitmap LoadPixels(const std::string& path) {
-    const Result<std::string> bytes = Assets::Read(path);
-    Result<platform::Bitmap> bitmap = bytes ? platform::DecodeImage(*bytes, LargestAtlasSide) : Failure{bytes.Reason()};
-    if (bitmap) return std::move(*bitmap);
-    Log::Error(fmt::format("Cannot load {}: {}", path, bitmap.Reason()));
-    return {};
+    return sprites;
 }
 
 }  // namespace
@@ -75,23 +58,7 @@ platform::Bitmap LoadPixels(const std::string& path) {
 const std::vector<Sprite>& Atlas::SpritesOf(std::string_view name) {
     auto atlas = knownAtlases.find(name);
     if (atlas == knownAtlases.end()) atlas = knownAtlases.emplace(name, ReadAtlas(std::string(name))).first;
-    return atlas->second.sprites;
-}
-
-void Atlas::DropPixels(double idleSeconds) {
-    for (const auto& [name, known] : knownAtlases) {
-        if (known.atlas && Time::Real() - known.atlas->lastUse_ >= idleSeconds) known.atlas->sizes_ = {};
-    }
-}
-
-const platform::Bitmap& Atlas::Pixels(bool halfSize) {
-    std::optional<platform::Bitmap>& pixels = sizes_[halfSize];
-    if (!pixels) pixels = LoadPixels("Atlases/" + name_ + (halfSize ? ".half.png" : ".png"));
-    return *pixels;
-}
-
-void Atlas::NoteUse() {
-    lastUse_ = Time::Real();
+    return atlas->second;
 }
 
 }  // namespace zorvan

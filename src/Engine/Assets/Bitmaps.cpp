@@ -29,7 +29,17 @@ Rgba Mixed(Rgba a, Rgba b, float t) {
 }  // namespace
 
 Bitmap Cropped(const Bitmap& bitmap, platform::PixelBox area) {
-    return Painted(area.width, area.height, [&](int x, int y) { return NearestPixel(bitmap, area.x + x, area.y + y); });
+    Bitmap cropped{area.width, area.height, {}};
+    cropped.pixels.reserve(area.width * area.height);
+    const int before = std::clamp(-area.x, 0, area.width);
+    const int first = std::clamp(area.x, 0, bitmap.width), inside = std::min(area.width - before, bitmap.width - first);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const Rgba* row = &bitmap.pixels[std::clamp(y, 0, bitmap.height - 1) * bitmap.width];
+        cropped.pixels.insert(cropped.pixels.end(), before, row[0]);
+        cropped.pixels.insert(cropped.pixels.end(), row + first, row + first + inside);
+        cropped.pixels.insert(cropped.pixels.end(), area.width - before - inside, row[bitmap.width - 1]);
+    }
+    return cropped;
 }
 
 Bitmap Halved(const Bitmap& bitmap) {

@@ -13,7 +13,7 @@ namespace zorvan {
 class Texture;
 
 /// A picture: a named part of a baked atlas, as in "Icons/coin", or a part of a texture made at run time. Cheap to
-/// copy. An atlas's pixels are loaded when one of its sprites is first drawn, and dropped when it falls out of use.
+/// copy. A baked sprite's pixels are loaded when it is first drawn.
 class Sprite {
 public:
     /// No picture.

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "Engine/Assets/Bitmaps.h"
+#include "Engine/Input/Screen.h"
 #include "Platform/Device.h"
 
 namespace zorvan {
 namespace {
 
-constexpr int PageSide = 2048;
+/// A small screen draws the half-size sprites, which need a quarter of the room.
+int PageSide() {
+    return Screen::FitScale() > 0.55f ? 2048 : 1024;
+}
 
 /// A texture that is filled in shelves of sprites of about the same height.
 struct SheetPage {
@@ -42,7 +46,7 @@ bool sheetRanOver = false;
 platform::PixelBox ReserveOnLastPage(int width, int height) {
     if (const auto place = pages.empty() ? std::nullopt : pages.back().Reserve(width, height)) return *place;
     sheetRanOver |= !pages.empty() && !sheetIsFresh;
-    const int side = std::max({PageSide, width, height});
+    const int side = std::max({PageSide(), width, height});
     pages.push_back({side, platform::device.graphics->CreateTexture(side, side)});
     return *pages.back().Reserve(width, height);
 }

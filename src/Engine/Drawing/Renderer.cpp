@@ -1,6 +1,5 @@
 #include "Engine/Drawing/Renderer.h"
 
-#include "Engine/Assets/Atlas.h"
 #include "Engine/Assets/SpriteSheet.h"
 #include "Engine/Drawing/Painter.h"
 #include "Engine/Lettering/TextPicture.h"
@@ -10,8 +9,6 @@
 namespace zorvan {
 namespace {
 
-/// Long enough to outlast a visit to another screen.
-constexpr double AtlasIdleSeconds = 45;
 constexpr std::size_t SpareTextBytes = 16 << 20;
 
 Painter painter;
@@ -19,7 +16,6 @@ Painter painter;
 void PaintScreen(bool isCapture) {
     SpriteSheet::BeginPicture();
     painter.Paint(*platform::device.graphics, Renderer::background, isCapture);
-    Atlas::DropPixels(AtlasIdleSeconds);
     TextPicture::Trim(SpareTextBytes);
 }
 
@@ -37,7 +33,6 @@ platform::Bitmap Renderer::Capture() {
 }
 
 void Renderer::ReleaseTextures() {
-    Atlas::DropPixels(0);
     SpriteSheet::Release();
     TextPicture::ReleaseAll();
     Changes::Look();

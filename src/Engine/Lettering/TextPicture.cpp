@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "Engine/Assets/Bitmaps.h"
 #include "Platform/Device.h"
 
 namespace zorvan {
@@ -33,7 +34,8 @@ TextPicture::TextPicture(const Recipe& recipe) : density_(recipe.density) {
     const platform::Bitmap outline =
         recipe.outlineWidth > 0 ? paint(outline_, recipe.outlineWidth) : platform::Bitmap{};
     pixels_ = platform::device.graphics->CreateTexture(width_, height_);
-    pixels_->Write(0, 0, letters);
+    // The letters are the narrower of the two, and filtering reads just beyond them.
+    pixels_->Write(0, 0, Cropped(letters, {0, 0, width_, letters.height}));
     if (outline.height > 0) pixels_->Write(0, letters.height, outline);
 }
 

@@ -98,28 +98,27 @@ TEST_F(Pictures, AreDrawnOnlyAfterAVisibleChange) {
     EXPECT_EQ(graphics.pictures, 2);
 }
 
-TEST_F(Pictures, HoldOnlyTheAtlasesInUseAtTheSizeInUse) {
+TEST_F(Pictures, LoadOnlyTheSpritesInSightAtTheSizeInUseAndOnlyOnce) {
     CountingGraphics graphics;
     // A file that is broken tells when it is read.
-    for (const char* file : {"ANIMALS.png", "Icons.png", "Icons.half.png", "Kit.png", "Kit.half.png"}) {
-        WriteAsset(Path("Atlases") / file, "");
+    for (const std::string sprite : {"ANIMALS/panda", "Icons/coin", "Kit/disc"}) {
+        for (const char* size : {".png", ".half.png"}) WriteAsset("Atlases/" + sprite + size, "");
     }
+    WriteAsset("Atlases/ANIMALS/fox.png", "");
     Image& image = Place(root).Add<Image>("ANIMALS/fox");
     Place(root, {2000, 0}).Add<Image>("Icons/coin");
     Place(root).Add<Image>("Kit/disc", Color::Clear());
     driver->Frames(1, true);
-    WriteAsset("Atlases/ANIMALS.half.png", "");
-    const std::vector<Sprite> animals = Sprite::AllOf("ANIMALS");
-    const auto showLater = [&](Sprite sprite) {
-        Step(60);
+    WriteAsset("Atlases/ANIMALS/fox.half.png", "");
+    const auto show = [&](Sprite sprite) {
         image.SetSprite(sprite);
         driver->Frames(1, true);
     };
-    showLater(animals[0]);
-    showLater({});
+    show("ANIMALS/owl");
+    show("ANIMALS/fox");
     EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
-    showLater(animals[1]);
-    EXPECT_THAT(LoggedErrors(), testing::ElementsAre(testing::HasSubstr("ANIMALS.half.png")));
+    show("ANIMALS/panda");
+    EXPECT_THAT(LoggedErrors(), testing::ElementsAre(testing::HasSubstr("ANIMALS/panda.half.png")));
 }
 
 TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
@@ -135,17 +134,17 @@ TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
         }
     }
     EXPECT_GT(graphics.texturesMade, 1);
-    EXPECT_EQ(graphics.Pixels(), 2048 * 2048);
+    EXPECT_EQ(graphics.Pixels(), 1024 * 1024);
 }
 
 TEST_F(Pictures, DoWithoutSpritesThatAreMissingOrBroken) {
-    WriteAsset("Atlases/Icons.half.png", "not a picture");
+    WriteAsset("Atlases/Icons/coin.half.png", "not a picture");
     EXPECT_FALSE(Sprite("") || Sprite("Kit/nothing") || Sprite("Kit/nothing") || Sprite::Exists("../Kit/disc"));
     Place(root, {}, {100, 100}).Add<Image>("Icons/coin");
     EXPECT_EQ(ColorAt({}), BlackPixel);
     EXPECT_EQ(ColorAt({}), BlackPixel);
     EXPECT_THAT(LoggedErrors(),
-                testing::ElementsAre(testing::HasSubstr("Kit/nothing"), testing::HasSubstr("Icons.half.png")));
+                testing::ElementsAre(testing::HasSubstr("Kit/nothing"), testing::HasSubstr("Icons/coin.half.png")));
 }
 
 TEST_F(Pictures, HaveCanvasesThatCoverTheScreenWhereverTheyAre) {

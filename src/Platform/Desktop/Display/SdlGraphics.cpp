@@ -40,8 +40,6 @@ private:
         texture_ =
             SDL_CreateTexture(video->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
         SDL_SetTextureBlendMode(texture_, PremultipliedBlend());
-        const bool covered = !early_.empty() && early_[0].bitmap.width == width_ && early_[0].bitmap.height == height_;
-        if (texture_ && !covered) Upload(0, 0, {width_, height_, std::vector<Rgba>(width_ * height_)});
         for (const Patch& patch : early_) Upload(patch.x, patch.y, patch.bitmap);
         early_.clear();
     }
