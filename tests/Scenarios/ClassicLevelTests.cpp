@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/UI/Text.h"
+#include "Game/Results/StaticsController.h"
+#include "ZorvanPlugins/CurrencySystem/CurrencyUI.h"
+#include "ZorvanPlugins/PopUps/PopUp.h"
 #include "Engine/Scene/Changes.h"
 #include "Game/Cards/Card.h"
 #include "Game/Controllers/GameController.h"
@@ -193,6 +197,25 @@ TEST_F(ClassicLevel, CanBePlayedInASceneWithNothingButTheBoard) {
     EXPECT_TRUE(StepUntil(AdManager::Banner_Shown));
     WinLevel();
     EXPECT_THAT(HistoryIds(), testing::ElementsAre(1));
+}
+
+TEST_F(ClassicLevel, PlayGoesOnWithoutAnyTextOrCounter) {
+    PrepareLevel(3);
+    StartToMenu();
+    Scenes::Register("Game", [](SceneObject& scene) {
+        BuildGame(scene);
+        for (Text* text : scene.GetAllBelow<Text>(true)) text->Destroy();
+        for (CurrencyUI* counter : scene.GetAllBelow<CurrencyUI>(true)) counter->Destroy();
+    });
+    for (Text* text : PopUp::i()->Object().GetAllBelow<Text>(true)) text->Destroy();
+    PopUp::ShowAdvancedPopUp(StaticsController::Alias);
+    TapWhenReady("StatisticsPopUp/closeBtn");
+    PlayFromMenu();
+    MissPair();
+    TapWhenReady("hintBtn");
+    TapWhenReady("VideoRewardedPopUp/closeBtn");
+    WinLevel();
+    EXPECT_THAT(HistoryIds(), testing::ElementsAre(1, 2, 3));
 }
 
 TEST_F(ClassicLevel, TheDealAndTheClockWaitForAnInterstitial) {

@@ -94,6 +94,18 @@ TEST_F(SettingsScreen, ItIgnoresInputWhileItEntersAndClosesOnce) {
     EXPECT_FALSE(HasPopUp("SettingsPopUp"));
 }
 
+TEST_F(SettingsScreen, ABackKeyThatComesTooEarlyDoesNotSpoilTheNext) {
+    StartToMenu();
+    Tap("settingsButton");
+    WaitForPopUp("SettingsPopUp");
+    Back();
+    Step(1);
+    ASSERT_TRUE(HasPopUp("SettingsPopUp"));
+    Back();
+    Step(1);
+    EXPECT_FALSE(HasPopUp("SettingsPopUp"));
+}
+
 TEST_F(SettingsScreen, ALanguageWithNoRowSelectsNone) {
     StartToMenu();
     OpenSettings();

@@ -20,7 +20,7 @@ void StaticsController::InitializePopUp() {
 
 void StaticsController::ShowMedal() {
     const Profile& profile = *GameFlow::CurrentProfile();
-    league->Show(profile.CurrentRank, profile.CurrentExp(), profile.CurrentExp(), false, {}, false);
+    if (league) league->Show(profile.CurrentRank, profile.CurrentExp(), profile.CurrentExp(), false, {}, false);
 }
 
 void StaticsController::SetAnimatorEnabled() {
@@ -35,9 +35,9 @@ void StaticsController::ShowFigures() {
         seconds += level.time / count;
         moves += level.moves / count;
     }
-    levelsText->SetText(std::to_string(levels.size()));
-    timeText->SetText(Extensions::ToString_ToMinutesSeconds_digitalFormat(Duration::FromSeconds(std::round(seconds))));
-    movesText->SetText(std::to_string(Saturate(std::round(moves))));
+    if (levelsText) levelsText->SetText(std::to_string(levels.size()));
+    if (timeText) timeText->SetText(Extensions::ToString_ToMinutesSeconds_digitalFormat(Duration::FromSeconds(std::round(seconds))));
+    if (movesText) movesText->SetText(std::to_string(Saturate(std::round(moves))));
 }
 
 }  // namespace zorvan

@@ -26,7 +26,7 @@ private:
     void Show(int combo) {
         animator_->SetBool("burning", combo > 1);
         if (combo <= 1) return;
-        count_->SetText(fmt::format("×{}", combo));
+        if (count_) count_->SetText(fmt::format("×{}", combo));
         animator_->Play("Flare");
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,16 +12,17 @@ namespace zorvan::aliased {
 inline constexpr std::string_view Default = "Default";
 
 /// The first entry of that alias, or null.
-template <class Entry>
-Entry* Find(std::vector<Entry>& entries, std::string_view alias) {
-    const auto entry = std::ranges::find(entries, alias, &Entry::Alias);
+template <class Entries>
+auto* Find(Entries& entries, std::string_view alias) {
+    const auto entry = std::ranges::find(entries, alias, &Entries::value_type::Alias);
     return entry == entries.end() ? nullptr : &*entry;
 }
 
+/// Of entries, or of pointers to them.
 template <class Entry>
-std::vector<std::string> Aliases(const std::vector<Entry>& entries) {
+std::vector<std::string> Aliases(const auto& entries) {
     std::vector<std::string> aliases;
-    for (const Entry& entry : entries) aliases.push_back(entry.Alias);
+    for (const auto& entry : entries) aliases.push_back(std::invoke(&Entry::Alias, entry));
     return aliases;
 }
 
@@ -31,25 +33,28 @@ inline std::string RemoveNumbers(std::string_view alias) {
 
 /// Keeps "Default" for the entries marked as such, and numbers repeats: A, A, A become A, A1, A2.
 template <class Entry>
-void MakeDistinct(std::vector<Entry>& entries, bool Entry::*isDefault) {
-    for (Entry& entry : entries) {
-        if (entry.Alias == Default && !(entry.*isDefault)) entry.Alias = "CannotBeDefault";
+void MakeDistinct(auto& entries, bool Entry::*isDefault) {
+    const auto aliasOf = std::mem_fn(&Entry::Alias);
+    for (auto& entry : entries) {
+        if (aliasOf(entry) == Default && !std::invoke(isDefault, entry)) aliasOf(entry) = "CannotBeDefault";
     }
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
         int repeats = 0;
         for (auto later = entry + 1; later != entries.end(); ++later) {
-            if (later->Alias == entry->Alias) later->Alias += std::to_string(++repeats);
+            if (aliasOf(*later) == aliasOf(*entry)) aliasOf(*later) += std::to_string(++repeats);
         }
     }
 }
 
+/// The aliases that a new name for the entry at `index` could clash with. The first always counts.
+inline std::vector<std::string> Others(std::vector<std::string> aliases, int index) {
+    if (index > 0 && index < std::ssize(aliases)) aliases.erase(aliases.begin() + index);
+    return aliases;
+}
+
 /// `newName` for the entry at `index`, followed by the number of its namesakes if it has any.
-template <class Entry>
-std::string NumberedName(const std::vector<Entry>& entries, int index, const std::string& newName) {
-    int namesakes = 0;
-    for (int other = 0; other < std::ssize(entries); ++other) {
-        if (other != index || index == 0) namesakes += RemoveNumbers(entries[other].Alias) == RemoveNumbers(newName);
-    }
+inline std::string NumberedName(const std::vector<std::string>& aliases, int index, const std::string& newName) {
+    const auto namesakes = std::ranges::count(Others(aliases, index), RemoveNumbers(newName), RemoveNumbers);
     return namesakes == 0 ? newName : newName + std::to_string(namesakes);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene/Template.h"
+#include "ZorvanPlugins/BasicTools/AliasedEntries.h"
 #include "ZorvanPlugins/PopUps/PopUpPreset.h"
 
 namespace zorvan {
@@ -31,25 +32,26 @@ struct PopUpSettings {
     /// For an unknown alias the "Default" preset, and without that a new one.
     std::shared_ptr<PopUpPreset> GetPreset(std::string_view alias) const;
     /// Null for an unknown alias.
-    const PopUpPrefab* GetPrefab(std::string_view alias) const;
-    std::vector<std::string> GetAllPrefabAlias() const;
-    std::vector<std::string> GetAllPresetsAlias() const;
-    bool IsDefaultInPrefabs() const { return GetPrefab("Default"); }
-    bool IsDefaultInPresets() const { return GetPreset("Default")->Alias == "Default"; }
+    const PopUpPrefab* GetPrefab(std::string_view alias) const { return aliased::Find(Prefabs, alias); }
+    std::vector<std::string> GetAllPrefabAlias() const { return aliased::Aliases<PopUpPrefab>(Prefabs); }
+    std::vector<std::string> GetAllPresetsAlias() const { return aliased::Aliases<PopUpPreset>(Presets); }
+    bool IsDefaultInPrefabs() const { return GetPrefab(aliased::Default); }
+    bool IsDefaultInPresets() const { return GetPreset(aliased::Default)->Alias == aliased::Default; }
 
     /// For editing: these number the aliases that repeat, and keep "Default" for the marked entry.
-    void CheckDoubleNames_Prefabs();
-    void CheckDoubleNames_Presets();
+    void CheckDoubleNames_Prefabs() { aliased::MakeDistinct(Prefabs, &PopUpPrefab::IsDefault); }
+    void CheckDoubleNames_Presets() { aliased::MakeDistinct(Presets, &PopUpPreset::_IsDefault); }
     /// `newName` for the entry at `index`, numbered if it is taken.
-    std::string CheckPrefabName(int index, const std::string& newName) const;
+    std::string CheckPrefabName(int index, const std::string& newName) const {
+        return aliased::NumberedName(GetAllPrefabAlias(), index, newName);
+    }
     std::string CheckPresetName(int index, const std::string& newName) const;
-    /// Without the digits at its end.
-    static std::string RemoveNumbers(const std::string& s) { return s.substr(0, s.find_last_not_of("0123456789") + 1); }
+    static std::string RemoveNumbers(std::string_view s) { return aliased::RemoveNumbers(s); }
 
     void Fields(JsonFields& field);
 };
 
-/// The template of each advanced pop-up, in the order they are drawn.
+/// The template of each advanced pop-up, in the order they are drawn where their canvases do not say otherwise.
 struct AdvancedPopUpSettings {
     struct Entry {
         std::string Alias;

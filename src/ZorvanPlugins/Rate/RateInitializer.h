@@ -10,6 +10,7 @@ class RateInitializer : public Module<RateInitializer> {
 public:
     static constexpr auto Name = "Rate";
     static constexpr auto ScriptingSymbol = "Z_RAT";
+    /// The last names no module. The remote values are there all the same, since "PopUps" comes after them.
     static constexpr std::array Dependencies{"Linker", "PopUps", "RemoteConfig"};
 
     void Initialize(const ZorvanInitParameters& parameters) override {

@@ -26,22 +26,16 @@ void SettingsPanelController::Initialize() {
     ShowSwitches();
     Privacy_GO->SetActive(EuUserCheck::isEuUser());
     ShowLanguages();
-    GameFlow::i()->OnAndroidBackButtonPress.AddUnique({this, &SettingsPanelController::OnBackKey});
+    GameFlow::i()->OnAndroidBackButtonPress.Add(ThisOpening(), [this] { ClosePopUp(); });
 }
 
 void SettingsPanelController::ClosePopUp() {
     if (!Active()) return;
     CommitChanges();
-    GameFlow::i()->OnAndroidBackButtonPress.Remove(this, &SettingsPanelController::OnBackKey);
     Close({this, [] {
                ActiveButtons(true);
                DoOnClose();
            }});
-}
-
-void SettingsPanelController::OnBackKey() {
-    GameFlow::i()->OnAndroidBackButtonPress.Remove(this, &SettingsPanelController::OnBackKey);
-    ClosePopUp();
 }
 
 void SettingsPanelController::CommitChanges() {

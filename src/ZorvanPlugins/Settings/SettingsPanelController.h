@@ -78,7 +78,6 @@ private:
     static void ShowSwitch(Animator& animator, bool active, bool instant);
     void ShowSwitches();
     void Flip(bool& pending, SwitchView show);
-    void OnBackKey();
     void ShowLanguages();
     Routine WatchArrows();
 

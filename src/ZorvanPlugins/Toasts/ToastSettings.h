@@ -41,12 +41,12 @@ struct ToastSettings {
 
     /// Null for an unknown alias.
     ToastPrefab* GetPrefab(std::string_view alias) { return aliased::Find(Prefabs, alias); }
-    std::vector<std::string> GetAllPrefabAlias() const { return aliased::Aliases(Prefabs); }
+    std::vector<std::string> GetAllPrefabAlias() const { return aliased::Aliases<ToastPrefab>(Prefabs); }
     bool IsDefaultInPrefabs() { return GetPrefab(aliased::Default) != nullptr; }
 
     void CheckDoubleNames_Prefabs() { aliased::MakeDistinct(Prefabs, &ToastPrefab::IsDefault); }
     std::string CheckPrefabName(int index, const std::string& newName) const {
-        return aliased::NumberedName(Prefabs, index, newName);
+        return aliased::NumberedName(GetAllPrefabAlias(), index, newName);
     }
     static std::string RemoveNumbers(std::string_view s) { return aliased::RemoveNumbers(s); }
 

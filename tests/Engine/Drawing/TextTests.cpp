@@ -26,6 +26,23 @@ TEST_F(Texts, ShrinkNoFurtherThanTheyMustAndBreakNoWord) {
     }
 }
 
+TEST_F(Texts, BreakKoreanAtItsSpacesUnlessAWordFillsTheLine) {
+    const auto linesOf = [this](const std::string& words) {
+        Text& text = Write(words);
+        text.GetRect().SetSize({text.MeasureWidth("같은 카드를 모두") - 5, 500});
+        std::vector<std::size_t> lengths;
+        float top = 0;
+        for (const Box& character : text.GetLayout().characters) {
+            if (lengths.empty() || character.max.y != top) lengths.push_back(0);
+            top = character.max.y;
+            ++lengths.back();
+        }
+        return lengths;
+    };
+    EXPECT_THAT(linesOf("같은 카드를 모두 찾으세요"), testing::ElementsAre(7, 7));
+    EXPECT_THAT(linesOf("같은카드를모두찾으세요"), testing::SizeIs(2));
+}
+
 TEST_F(Texts, FitTheirOwnPreferredSize) {
     Text& text = Write("Find every pair of cards", {.minSize = 10}, {300, 10});
     text.GetRect().SetSize({300, text.PreferredSize().y});

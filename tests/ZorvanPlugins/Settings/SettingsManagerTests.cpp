@@ -1,3 +1,6 @@
+#include "Engine/UI/Button.h"
+#include "ZorvanPlugins/Widgets/Fades/BlackBlock.h"
+#include "ZorvanPlugins/Widgets/UIRayCastReciever.h"
 #include "Engine/Animation/Animator.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Kit/Switches.h"
@@ -12,7 +15,9 @@ using SettingsManagerTest = FlowTest;
 
 void BuildInScenePanel(SceneObject& root) {
     SceneObject& canvas = kit::ScreenCanvas(root, "Panel", theme::order::Device);
-    canvas.Add<Animator>().Layer(1).State("Show").State("Hide");
+    Animator& animator = canvas.Add<Animator>();
+    animator.Layer().State("Close").State("Open");
+    animator.Layer(1).State("Show").State("Hide");
     SettingsManager& manager = canvas.Add<SettingsManager>();
     manager.musicSwitch = kit::Switch(canvas, "musicSwitch", anchor::Center, {0, 600});
     manager.soundSwitch = kit::Switch(canvas, "soundSwitch", anchor::Center, {0, 400});
@@ -50,6 +55,21 @@ TEST_F(SettingsManagerTest, ItStoresItsSwitchesAndTurnsItsRowsLikeADrum) {
     GetDriver().Release();
     Step(0.1);
     EXPECT_EQ(manager.mainAnimator->CurrentState(1), "Show");
+}
+
+TEST_F(SettingsManagerTest, ATapOnItsBlockerClosesIt) {
+    StartToMenu();
+    auto& manager = *Scenes::ActiveRoot().AddChild("Settings", BuildInScenePanel).GetBelow<SettingsManager>();
+    SceneObject& blocker = kit::Group(manager.Object(), "Blocker", Fill());
+    blocker.Add<UIRayCastReciever>();
+    blocker.Add<Button>();
+    manager.blackBlock = blocker.Add<BlackBlock>();
+    Step(0.1);
+    manager.OpenMenu();
+    EXPECT_EQ(manager.mainAnimator->CurrentState(), "Open");
+    Tap("Blocker");
+    EXPECT_FALSE(manager.isMenuOpen);
+    EXPECT_EQ(manager.mainAnimator->CurrentState(), "Close");
 }
 
 }  // namespace

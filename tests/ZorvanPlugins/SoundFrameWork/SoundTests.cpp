@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ZorvanPlugins/Widgets/TButton.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Sound/AudioPlayer.h"
 #include "Support/Diary.h"
@@ -156,6 +157,40 @@ TEST_F(Sounds, ATrackThatIsStoppedAtItsEndDoesNotStartAgain) {
     system.PlayMusicAlias("theme", false, 0, 0, {&system, [this] { system.musicSource->StopPlaying(); }});
     Step(1.5);
     EXPECT_FALSE(system.IsPlayingMusic("theme"));
+}
+
+TEST_F(Sounds, MusicFadesAndStopsAndCallsBackAlsoWithoutItsChannel) {
+    SoundSource* channel = system.PlayMusicAlias("theme");
+    system.FadeMusic(0.2f, 0.5f, diary.Writes("faded"));
+    Step(0.3);
+    EXPECT_EQ(Heard(channel), 0);
+    system.StopMusic(0, diary.Writes("stopped"));
+    EXPECT_FALSE(system.IsPlayingMusic("theme"));
+    system.musicSource = nullptr;
+    system.StopMusic(1, diary.Writes("none"));
+    EXPECT_EQ(diary.Take(), "faded stopped none");
+}
+
+TEST_F(Sounds, AButtonSoundsForThePressAloneAndRefusesWithASoundOfItsOwn) {
+    auto& button = SceneObject::Create("button").Add<TButton>();
+    button.sound_alias = "short";
+    button.sound_alias_disabled = "long";
+    Frames();
+    button.OnPointerUp({});
+    button.OnPointerClick({});
+    EXPECT_FALSE(system.IsPlayingSound("short"));
+    button.OnPointerDown({});
+    EXPECT_TRUE(system.IsPlayingSound("short"));
+
+    button.SetInteractable(false);
+    button.OnPointerDown({});
+    EXPECT_FALSE(system.IsPlayingSound("long"));
+    button.sound_disabled = true;
+    button.sound_delay_disabled = 0.2f;
+    button.OnPointerDown({});
+    EXPECT_FALSE(system.IsPlayingSound("long"));
+    Step(0.25);
+    EXPECT_TRUE(system.IsPlayingSound("long"));
 }
 
 using SoundModule = GameTest;

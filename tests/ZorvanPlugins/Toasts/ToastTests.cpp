@@ -89,6 +89,16 @@ TEST_F(ToastTest, LongTextsBreakAtSpacesOrElseBeforeTheOverflowingCharacter) {
     EXPECT_THAT(LinesOf(wide + " a b " + wide + " c"), testing::ElementsAre(wide, " a b", " " + wide, " c"));
 }
 
+TEST_F(ToastTest, OneWithoutAnAnimatorOrALayoutShowsAndClosesAtOnce) {
+    StartToasts();
+    Instance().animator = nullptr;
+    Instance().HorizontalLayout = nullptr;
+    EXPECT_THAT(LinesOf("Plain"), testing::ElementsAre("Plain"));
+    EXPECT_THAT(LinesOf("Again"), testing::ElementsAre("Again"));
+    Instance().Skip();
+    EXPECT_FALSE(Instance().InUse());
+}
+
 TEST(ToastSettings, AliasesAreMadeDistinct) {
     ToastSettings settings{{{"A"}, {"A"}, {"Default"}, {"A"}}};
     settings.CheckDoubleNames_Prefabs();

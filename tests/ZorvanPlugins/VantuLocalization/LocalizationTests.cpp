@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Scene/Scenes.h"
@@ -178,6 +180,47 @@ TEST_F(LocalizationTest, EveryLineHasItsUnderline) {
     Localization::ChangeLanguage(Spanish);
     Frames(2);
     EXPECT_EQ(label.ChildCount(), 1);
+}
+
+TEST_F(LocalizationTest, ToolsSeeRowsNamesAndAlphabets) {
+    StartIn(Russian);
+    const auto [codes, texts] = Localization::GetRawKeyValue("<YES>").value();
+    EXPECT_THAT(codes, ElementsAre("EN", "ES", "FR"));
+    EXPECT_THAT(texts, ElementsAre("Yes", "Sí", "Oui"));
+    EXPECT_THAT(Localization::GetAllKeysAs("<s"), ElementsAre("<SUM>"));
+    EXPECT_THAT(Localization::GetAllKeysAs("<s", false), IsEmpty());
+    EXPECT_TRUE(Localization::AreTheseSameLanguageStrings("GER", "German"));
+    EXPECT_FALSE(Localization::AreTheseSameLanguageStrings("Elvish", "Klingon"));
+
+    std::set<std::string> letters;
+    for (int draw = 0; draw < 1000; ++draw) letters.insert(Localization::GetRandomCharacter());
+    EXPECT_THAT(letters, testing::AllOf(SizeIs(33), testing::Contains("Ё")));
+}
+
+TEST_F(LocalizationTest, OnlyADeveloperReloadsTheTablesAndListsTheLanguages) {
+    StartIn(English);
+    WriteAsset("Texts/Localization_Child.csv", "KEY,EN\n<YES>,Aye");
+    for (const bool developer : {false, true}) {
+        platform::device.facts.developer = developer;
+        Localization::ReloadCSV();
+        Localization::printAllLanguages();
+        EXPECT_EQ(Localization::Translate("<YES>"), developer ? "Aye" : "Yes");
+        EXPECT_EQ(std::filesystem::exists(DataFolder() / "Langs.txt"), developer);
+    }
+}
+
+TEST_F(LocalizationTest, WidgetsThatLackTheirPartsAreLeftAsTheyAre) {
+    StartIn(English);
+    SceneObject& label = NewLabel();
+    label.Add<Underline>();
+    label.Add<LocalizationImageSwitcher>().Images = {{French, "Icons/coin"}};
+    SceneObject& empty = NewLabel();
+    empty.Add<LocalizationText>();
+    empty.Add<Underline>();
+    Localization::ChangeLanguage(French);
+    Frames(2);
+    EXPECT_EQ(label.ChildCount() + empty.ChildCount(), 0);
+    EXPECT_THAT(LogLines("Exception in"), IsEmpty());
 }
 
 using LocalizationModule = GameTest;

@@ -42,6 +42,13 @@ TEST_F(EffectTest, AGradientTurnsAndMirrorsWithVerticesOnItsLine) {
     EXPECT_EQ(RedAt({1, 1}), 0);
 }
 
+TEST_F(EffectTest, AGradientLeavesAGraphicWithNoWidthAlone) {
+    Mesh mesh;
+    mesh.vertices.emplace_back().color = Color::White();
+    image.Object().Add<UIGradient>(PureRed, PureBlue).ModifyMesh(mesh, {{0, 0}, {0, 100}});
+    EXPECT_EQ(mesh.vertices[0].color, Color::White());
+}
+
 TEST_F(EffectTest, AnAnimatedGradientWrapsAndSwapsItsColours) {
     UIGradient& gradient = image.Object().Add<UIGradient>(PureRed, PureBlue);
     auto& animation = image.Object().Add<UIGradient_Anim>();

@@ -63,6 +63,8 @@ TEST_F(ScreenShapeTest, EveryCanvasFollowsTheSafeAreaAlsoWhenTheFirstIsHidden) {
     EXPECT_EQ(top.rect.AnchorMin(), (Vec2{0, safe.AnchorMax().y}));
     Resize(2000, 1000);
     EXPECT_NEAR(safe.AnchorMin().x, 0.0542, 1e-4);
+    EXPECT_TRUE(SafeAreaHelper::IsLeftSafeArea() && SafeAreaHelper::IsRightSafeArea());
+    EXPECT_TRUE(SafeAreaHelper::IsBottomSafeArea() && !SafeAreaHelper::IsTopSafeArea());
 }
 
 TEST_F(ScreenShapeTest, AShiftReplacesTheOneBefore) {
@@ -107,6 +109,29 @@ TEST_F(ScreenShapeTest, AListCentresAnItemAndTellsHowNearTheOthersAre) {
     std::vector<float> factors;
     centring.CheckAlpha([&](int, SceneObject&, float factor) { factors.push_back(factor); });
     EXPECT_THAT(factors, testing::Pointwise(testing::FloatNear(1e-3f), {1.0f, 0.5f, 0.0f}));
+    centring.alphaMaskSize = 0;
+    centring.CheckAlpha([](int, SceneObject&, float factor) { EXPECT_EQ(factor, 0); });
+}
+
+TEST_F(ScreenShapeTest, LockingKeepsTheModeThatTheScreenIsInOnlyWithAutoRotation) {
+    Resize(900, 500);
+    for (const bool autoRotate : {false, true}) {
+        ResolutionChecker::DeviceAutoRotate = autoRotate;
+        ResolutionChecker::LockScreenRotation();
+        EXPECT_EQ(Screen::allowedRotations.landscapeLeft, autoRotate);
+        EXPECT_EQ(Screen::allowedRotations.portrait, !autoRotate);
+    }
+}
+
+TEST_F(ScreenShapeTest, MasksFillTheRoomBesideTheBorderAndWhatIsMissingIsSkipped) {
+    auto& masks = screen.Add<MaskSize>();
+    masks.leftMask = screen.AddChild("Left");
+    Frames();
+    masks.maskParent = kit::Group(screen, "Parent", At({}, {1000, 100}));
+    masks.border = kit::Group(screen, "Border", At({}, {600, 100}));
+    Frames();
+    EXPECT_EQ(masks.leftMask->rect.SizeDelta(), (Vec2{200, 0}));
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ std::string WithValidUtf8(std::string text) {
     return text;
 }
 
+/// Korean has spaces, and reads badly when it is broken between syllables as Chinese and Japanese are.
+void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
+    for (const char* next = text.c_str(); *next; next = g_utf8_next_char(next)) {
+        if (g_unichar_get_script(g_utf8_get_char(next)) != G_UNICODE_SCRIPT_HANGUL) continue;
+        PangoAttribute* whole = pango_attr_word_new();
+        const std::size_t offset = next - text.c_str();
+        whole->start_index = text.find_last_of(" \n", offset) + 1;
+        whole->end_index = std::min(text.find_first_of(" \n", offset), text.size());
+        pango_attr_list_change(attributes, whole);
+    }
+}
+
 PangoAlignment ToPango(LineAlignment alignment) {
     if (alignment == LineAlignment::Center) return PANGO_ALIGN_CENTER;
     return alignment == LineAlignment::Left ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
@@ -36,7 +48,7 @@ SetParagraph::SetParagraph(PangoContext* context, const Paragraph& paragraph)
             text_, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     pango_layout_set_text(layout_.get(), text_.data(), static_cast<int>(text_.size()));
     SetFont(paragraph);
-    SetSizes(paragraph);
+    SetAttributes(paragraph);
     SetLines(paragraph);
     pango_layout_get_extents(layout_.get(), &ink_, &box_);
 }
@@ -49,7 +61,7 @@ void SetParagraph::SetFont(const Paragraph& paragraph) {
     pango_layout_set_font_description(layout_.get(), font.get());
 }
 
-void SetParagraph::SetSizes(const Paragraph& paragraph) {
+void SetParagraph::SetAttributes(const Paragraph& paragraph) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     const auto applyFrom = [&](int offset, PangoAttribute* attribute) {
         attribute->start_index = offset;
@@ -63,6 +75,7 @@ void SetParagraph::SetSizes(const Paragraph& paragraph) {
         applyFrom(offset, pango_attr_line_height_new_absolute(ToPangoSize(size * LineHeight * paragraph.lineSpacing)));
     };
     applyFrom(0, pango_attr_insert_hyphens_new(false));
+    KeepKoreanWordsWhole(text_, attributes.get());
     resize({});
     std::ranges::for_each(paragraph.sizeChanges, resize);
     pango_layout_set_attributes(layout_.get(), attributes.get());

@@ -22,7 +22,7 @@ private:
     Cursor Start() const { return Cursor(pango_layout_get_iter(layout_.get())); }
 
     void SetFont(const Paragraph& paragraph);
-    void SetSizes(const Paragraph& paragraph);
+    void SetAttributes(const Paragraph& paragraph);
     void SetLines(const Paragraph& paragraph);
     void MeasureLines(ParagraphMetrics& metrics) const;
     void MeasureCharacters(ParagraphMetrics& metrics) const;
