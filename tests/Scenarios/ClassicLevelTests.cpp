@@ -2,17 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/UI/Text.h"
-#include "Game/Results/StaticsController.h"
-#include "ZorvanPlugins/CurrencySystem/CurrencyUI.h"
-#include "ZorvanPlugins/PopUps/PopUp.h"
 #include "Engine/Scene/Changes.h"
+#include "Engine/UI/Text.h"
 #include "Game/Cards/Card.h"
 #include "Game/Controllers/GameController.h"
+#include "Game/Results/StaticsController.h"
 #include "Screens/Level/LevelScene.h"
 #include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Ads/AdManager.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
+#include "ZorvanPlugins/CurrencySystem/CurrencyUI.h"
+#include "ZorvanPlugins/PopUps/PopUp.h"
 #include "ZorvanPlugins/Rate/RateManager.h"
 #include "ZorvanPlugins/TimeSystem/TimeSystem.h"
 

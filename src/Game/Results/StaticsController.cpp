@@ -36,7 +36,9 @@ void StaticsController::ShowFigures() {
         moves += level.moves / count;
     }
     if (levelsText) levelsText->SetText(std::to_string(levels.size()));
-    if (timeText) timeText->SetText(Extensions::ToString_ToMinutesSeconds_digitalFormat(Duration::FromSeconds(std::round(seconds))));
+    if (timeText)
+        timeText->SetText(
+            Extensions::ToString_ToMinutesSeconds_digitalFormat(Duration::FromSeconds(std::round(seconds))));
     if (movesText) movesText->SetText(std::to_string(Saturate(std::round(moves))));
 }
 

@@ -1,12 +1,12 @@
-#include "Engine/UI/Button.h"
-#include "ZorvanPlugins/Widgets/Fades/BlackBlock.h"
-#include "ZorvanPlugins/Widgets/UIRayCastReciever.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/UI/Button.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Kit/Switches.h"
 #include "Support/FlowTest.h"
 #include "ZorvanPlugins/Settings/SettingsManager.h"
+#include "ZorvanPlugins/Widgets/Fades/BlackBlock.h"
 #include "ZorvanPlugins/Widgets/SwitchController.h"
+#include "ZorvanPlugins/Widgets/UIRayCastReciever.h"
 
 namespace zorvan {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ZorvanPlugins/Widgets/TButton.h"
 #include "Engine/Assets/Assets.h"
 #include "Engine/Sound/AudioPlayer.h"
 #include "Support/Diary.h"
@@ -10,6 +9,7 @@
 #include "Support/GameTest.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundStore.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
+#include "ZorvanPlugins/Widgets/TButton.h"
 
 namespace zorvan {
 namespace {
