@@ -4,8 +4,8 @@
 #include "ZorvanPlugins/Analytics/AnalyticsInitialize.h"
 #include "ZorvanPlugins/Auth/AuthInitializer.h"
 #include "ZorvanPlugins/BasicTools/BasicToolsInitializer.h"
-#include "ZorvanPlugins/CloudDB/CloudDBInitializer.h"
 #include "ZorvanPlugins/BasicTools/SmallModules.h"
+#include "ZorvanPlugins/CloudDB/CloudDBInitializer.h"
 #include "ZorvanPlugins/CloudServices/CloudServicesInitializers.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyInitializer.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftInitialize.h"
@@ -34,46 +34,44 @@
 
 namespace zorvan {
 
-// The order in which modules start is the registry's: assets/Settings/ZorvanControllerSettings.json.
+// Modules start in the order of assets/Settings/ZorvanControllerSettings.json; one that it lacks is appended in this.
 void AttachModules() {
-    // clang-format off
-    ImageDictionaryInitialize::Attach();
-    LocalizationInitializer::Attach();
-    ToastInitializer::Attach();
-    ParticleSystemInitializer::Attach();
-    SoundSystemInitializer::Attach();
     BasicToolsInitializer::Attach();
-    BasicSceneesInitializer::Attach();
-    LevelsMenuInitializer::Attach();
-    ZorvanTest::Attach();
     ScriptableBBDD_Initializer::Attach();
+    ParticleSystemInitializer::Attach();
     TimeSystemInitialize::Attach();
-    CloudServices_TemplateInitializer::Attach();
-    CrashReportsInitializer::Attach();
-    RemoteConfigInitializer::Attach();
-    MemoryInitializer::Attach();
-    CurrencyInitializer::Attach();
-    DailyGiftInitialize::Attach();
-    GameFlowInitializer_ProfileLoad::Attach();
-    ExpSystemInitializer::Attach();
-    GameFlowInitializer_StartGame::Attach();
+    ToastInitializer::Attach();
+    ImageDictionaryInitialize::Attach();
     LinkerInitialize::Attach();
-    ShareInitializer::Attach();
-    RateInitializer::Attach();
-    PopUpInitializer::Attach();
-    QuestInitialize::Attach();
-    RouletteInitializer::Attach();
-    ResolutionCheckerInitializer::Attach();
-    CloudDBInitializer::Attach();
-    AuthInitializer::Attach();
-    ZorvanMultiplayerInitializer::Attach();
-    NotificationInitializer::Attach();
+    CloudServices_TemplateInitializer::Attach();
     SocialInitializer::Attach();
     SessionAnalyticsInitializer::Attach();
+    CloudDBInitializer::Attach();
+    CrashReportsInitializer::Attach();
+    RemoteConfigInitializer::Attach();
+    AuthInitializer::Attach();
+    CurrencyInitializer::Attach();
+    MemoryInitializer::Attach();
+    GameFlowInitializer_ProfileLoad::Attach();
+    ExpSystemInitializer::Attach();
+    LocalizationInitializer::Attach();
+    ZorvanMultiplayerInitializer::Attach();
+    ResolutionCheckerInitializer::Attach();
+    SoundSystemInitializer::Attach();
     AnalyticsInitialize::Attach();
+    NotificationInitializer::Attach();
+    PopUpInitializer::Attach();
+    ShareInitializer::Attach();
     AdInitializer::Attach();
+    DailyGiftInitialize::Attach();
+    QuestInitialize::Attach();
+    RateInitializer::Attach();
+    ZorvanTest::Attach();
     AdInitialInterstitialInitializer::Attach();
-    // clang-format on
+    GameFlowInitializer_StartGame::Attach();
+    BasicSceneesInitializer::Attach();
+    LevelsMenuInitializer::Attach();
+    RouletteInitializer::Attach();
 }
 
 }  // namespace zorvan

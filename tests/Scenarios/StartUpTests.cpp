@@ -1,7 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Support/FlowTest.h"
+#include "Support/LoopbackServer.h"
 #include "ZorvanPlugins/Events/FlowEvents.h"
+#include "ZorvanPlugins/TimeSystem/TimeSystem.h"
+#include "ZorvanPlugins/Voltrim/ZorvanController.h"
 
 namespace zorvan {
 namespace {
@@ -36,6 +39,64 @@ TEST_F(StartUp, ItNeedsNoNetworkAndNoVersion) {
     Flow().GoToGame(GameFlow::NextLevel);
     Arrive("Game");
     EXPECT_EQ(Playing().CardsData.size(), 2u);
+}
+
+TEST_F(StartUp, ItTakesItsValuesAndItsTimeFromTheNetwork) {
+    const LoopbackServer config(platform::HttpResponse{
+        .status = 200, .body = R"({"LEVEL_PARAMETERS": "{\"LEVEL_PARAMETERS\": \"1:5\"}", "ARCADE": "{oops"})"});
+    const LoopbackServer clock(
+        platform::HttpResponse{.status = 200, .headers = {{"Date", "Sat, 12 Jan 2030 12:00:00 GMT"}}});
+    StoreProfile({}, R"({"_dailyGiftOnlineTime": true})");
+    StartToMenu({"--remote-config", config.Url(), "--time-url", clock.Url()});
+
+    EXPECT_EQ(config.Requests().size(), 1u);
+    EXPECT_EQ(clock.Requests().size(), 1u);
+    EXPECT_NEAR(TimeSystem::GMTOffset().TotalHours(), 48, 0.01);
+    const Json models = ReadSave("cloud_data");
+    EXPECT_EQ(models["RC_LevelSettings"]["LEVEL_PARAMETERS"], "1:5");
+    EXPECT_EQ(models["RC_ArcadeSettings"]["MAX_ARCADE_COINS"], 5) << "the shipped model stands in for a malformed one";
+    Flow().GoToGame(1);
+    Arrive("Game");
+    EXPECT_EQ(Playing().CardsData.size(), 5u);
+}
+
+TEST_F(StartUp, ServersThatFailLeaveTheShippedValuesAndTheDeviceClock) {
+    const LoopbackServer server(platform::HttpResponse{.status = 503});
+    StoreProfile({}, R"({"_dailyGiftOnlineTime": true})");
+    StartToMenu({"--remote-config", server.Url("/config"), "--time-url", server.Url("/time")});
+
+    EXPECT_THAT(server.Requests(), testing::Contains(testing::Field(&LoopbackServer::Request::path, "/config")));
+    EXPECT_THAT(server.Requests(), testing::Contains(testing::Field(&LoopbackServer::Request::path, "/time")));
+    EXPECT_FALSE(TimeSystem::onlineOffsetsUpdated);
+    Flow().GoToGame(1);
+    EXPECT_EQ(Playing().CardsData.size(), 2u);
+}
+
+TEST_F(StartUp, EveryModuleGetsReadyFromItsBuiltInEntry) {
+    WriteAsset("Settings/ZorvanControllerSettings.json", R"({"Links": []})");
+    StartToMenu();
+    std::vector<std::string> due;
+    for (const ZorvanLinker& link : ZorvanController::mySettings()->Links) {
+        if (link.NeedsInitialization) due.push_back(link.ZorvanName);
+    }
+    EXPECT_THAT(ZorvanController::ZorvansReady, testing::UnorderedElementsAreArray(due));
+}
+
+TEST_F(StartUp, ThereIsNoAppFlowBeforeTheLevelTable) {
+    WriteAsset("Settings/ZorvanControllerSettings.json",
+               R"({"Links": [{"zorvanName": "ScriptableBBDD", "active": false}]})");
+    Start();
+    Step(1);
+    EXPECT_THAT(ZorvanController::ZorvansReady, testing::Contains("CurrencySystem"));
+    EXPECT_EQ(GameFlow::i(), nullptr);
+}
+
+TEST_F(StartUp, TheSplashMayLeadStraightIntoTheNextLevel) {
+    SetRules(R"({"AvoidMenuScene": true})");
+    StoreProfile({1});
+    Start();
+    Arrive("Game");
+    EXPECT_EQ(Playing().Parameters.ID, 2);
 }
 
 TEST_F(StartUp, TheSaveFilesKeepTheirKeysInOrder) {

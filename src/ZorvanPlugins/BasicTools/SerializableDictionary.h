@@ -54,6 +54,10 @@ public:
         _dict.emplace_back(std::move(key), std::move(value));
     }
 
+    void Add(Entry entry) { Add(std::move(entry.first), std::move(entry.second)); }
+
+    /// Only when the value is the same too.
+    bool Remove(const Entry& entry) { return std::erase(_dict, entry) > 0; }
     bool Remove(const TKey& key) {
         return std::erase_if(_dict, [&key](const Entry& entry) { return entry.first == key; }) > 0;
     }
@@ -61,6 +65,10 @@ public:
 
     std::vector<TKey> Keys() const { return Column(&Entry::first); }
     std::vector<TValue> Values() const { return Column(&Entry::second); }
+    /// Throws when the entries do not fit from `index` on.
+    void CopyTo(std::vector<Entry>& array, std::size_t index) const {
+        for (const Entry& entry : _dict) array.at(index++) = entry;
+    }
     auto begin() const { return _dict.begin(); }
     auto end() const { return _dict.end(); }
 

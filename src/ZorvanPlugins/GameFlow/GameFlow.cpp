@@ -22,7 +22,7 @@ Categories GameFlow::GetLastCategory() {
 void GameFlow::ThisInstanceIsTest() {
     int level = 1;
     TestLevel(level);
-    CurrentSession = std::make_shared<LevelSession>(false, false, false, LevelParameters::OfLevel(level), 1, 3, 0, 0);
+    CurrentSession = std::make_shared<LevelSession>(false, false, false, level, 1, 3, 0, 0);
     if (TestLevel) CurrentSession->StartSession(level, 1, 1, false);
 }
 

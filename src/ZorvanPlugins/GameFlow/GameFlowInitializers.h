@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/ScriptableBBDD/DBReader.h"
 #include "ZorvanPlugins/Voltrim/ZorvanInitializer.h"
 
 namespace zorvan {
@@ -15,9 +16,10 @@ public:
 
     void Initialize(const ZorvanInitParameters& parameters) override {
         const Handle flow = &parameters.hostObject->Add<GameFlow>();
+        const Action next{flow.Get(),
+                          [parameters] { DBReader::Initialize(*parameters.hostObject, parameters.Callback); }};
         parameters.LoadSettingsAsset<GameBehaviour>(
-            GameFlow::GameBehaviour_ResLocation,
-            [flow, ready = parameters.Callback](auto behaviour) { flow->Initialize(behaviour, ready); });
+            GameFlow::GameBehaviour_ResLocation, [flow, next](auto behaviour) { flow->Initialize(behaviour, next); });
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Json/JsonFields.h"
+#include "ZorvanPlugins/GameFlow/Records/StoredValues.h"
 
 namespace zorvan {
 namespace {
@@ -14,20 +14,16 @@ struct PictureReference {
     void Fields(JsonFields& field) { field("instanceID", instanceID); }
 };
 
-std::vector<Sprite> AtlasOf(Categories category) {
-    return Sprite::AllOf(EnumName(IsEnumerator(category) ? category : Categories::ANIMALS));
-}
-
 PictureReference ReferTo(const CardData& card) {
     if (!card.sprite) return {};
-    const std::vector<Sprite> pictures = AtlasOf(card.category);
+    const std::vector<Sprite> pictures = Sprite::AllOf(EnumName(card.category));
     const auto found = std::ranges::find(pictures, card.sprite);
     return {found == pictures.end() ? 0 : static_cast<int>(found - pictures.begin()) + 1};
 }
 
 /// A reference that means nothing here still gives each pair a picture of its own.
 Sprite Resolve(PictureReference reference, const CardData& card) {
-    const std::vector<Sprite> pictures = AtlasOf(card.category);
+    const std::vector<Sprite> pictures = Sprite::AllOf(EnumName(card.category));
     if (pictures.empty()) return {};
     const bool known = reference.instanceID >= 1 && reference.instanceID <= std::ssize(pictures);
     return pictures[known ? reference.instanceID - 1 : card.ID % pictures.size()];
@@ -39,7 +35,7 @@ void CardData::Fields(JsonFields& field) {
     PictureReference picture = ReferTo(*this);
     field("ID", ID);
     field("sprite", picture);
-    field("category", category);
+    EnumField(field, "category", category);
     if (field.IsReading()) sprite = Resolve(picture, *this);
 }
 

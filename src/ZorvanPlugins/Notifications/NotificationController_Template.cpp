@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Engine.h"
 #include "Platform/Services/Services.h"
+#include "ZorvanPlugins/Events/DeviceEvents.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 
@@ -120,12 +121,14 @@ void NotificationController_Template::OnForegrounding(bool checkNot) {
     UnScheduleNotifications();
     ScheduledNotificationIDs().clear();
     ClearAll();
+    GEvent_Not_UnscheduleNotifications{}.FireEvent();
 }
 
 void NotificationController_Template::OnBackgrounding() {
     // A quit usually follows a loss of the focus, whose reminders would otherwise come twice.
     for (const int id : std::exchange(ScheduledNotificationIDs(), {})) CancelNotification(id);
     ScheduleNotifications();
+    GEvent_Not_ScheduleNotifications{}.FireEvent();
     Platform->OnBackground();
 }
 

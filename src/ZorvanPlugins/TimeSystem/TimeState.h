@@ -26,8 +26,10 @@ public:
         : LocalTime(localtime), OfflineTime(offlinetime), GMTTime(gmttime) {}
     explicit TimeState(const DateTime_Online& o) : TimeState(o.Local, o.GMT, o.Offline) {}
 
-    /// The earliest moment three times. A missing `TimeState` is saved as this: three zeros.
-    static TimeState Blank() { return {Moment(), Moment(), Moment()}; }
+    /// The same moment on all three clocks.
+    static TimeState Thrice(Moment moment) { return {moment, moment, moment}; }
+    /// A missing `TimeState` is saved as this: three zeros.
+    static TimeState Blank() { return Thrice({}); }
 
     Moment GetTime(bool Local, bool AvoidOnline) const {
         return AvoidOnline ? OfflineTime : Local ? LocalTime : GMTTime;

@@ -100,5 +100,15 @@ TEST_F(GameReminders, AStartFromOneIsReportedOnceAndLastsUntilTheSplashIsLeft) {
     EXPECT_THAT(Json(ServiceCalls("analytics", "LogEvent")).dump(), testing::HasSubstr("NotificationClicked"));
 }
 
+TEST_F(GameReminders, SchedulingAndCancellingAreAnnounced) {
+    StartToMenu();
+    std::string heard;
+    GEvent_Not_ScheduleNotifications::RegisterListener(Nobody, [&] { heard += "+"; });
+    GEvent_Not_UnscheduleNotifications::RegisterListener(Nobody, [&] { heard += "-"; });
+    Do("focus off");
+    Do("focus on");
+    EXPECT_EQ(heard, "+-");
+}
+
 }  // namespace
 }  // namespace zorvan

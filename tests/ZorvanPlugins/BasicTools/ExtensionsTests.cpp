@@ -63,5 +63,38 @@ TEST_F(ExtensionsTest, AnAngleIsNegativeTowardsALowerVector) {
     EXPECT_FLOAT_EQ(Extensions::AngleBetweenVector2({0, 1}, {-1, 0}), -90);
 }
 
+TEST_F(ExtensionsTest, VectorsMustBeInsideTheirMarginAndColorsMayTouchIt) {
+    EXPECT_TRUE(Extensions::CompareVector3({1, 1, 1}, {1.25f, 0.75f, 1}, 0.5f));
+    EXPECT_FALSE(Extensions::CompareVector3({1, 1, 1}, {1, 1, 1.5f}, 0.5f));
+    EXPECT_TRUE(Extensions::CompareColor({1, 1, 1, 1}, {1, 1, 1, 0.5f}, 0.5f));
+    EXPECT_FALSE(Extensions::CompareColor({1, 1, 1, 0.25f}, {1, 1, 1, 1}, 0.5f));
+    EXPECT_EQ(Extensions::VectorSign(Vec2{2, -2}), 1);
+    EXPECT_EQ(Extensions::VectorSign(Vec3{2, -2, -1}), -1);
+}
+
+TEST_F(ExtensionsTest, LayersWrapAroundAndMissingItemsHaveNoIndex) {
+    EXPECT_TRUE(Extensions::HasLayer(0b10, 33));
+    EXPECT_TRUE(Extensions::HasLayers(1u << 31).back());
+    EXPECT_EQ(Extensions::ListOfIndexes(std::vector{7, 8, 7}, {8, 9, 7}), (std::vector{1, 0}));
+}
+
+TEST_F(ExtensionsTest, TheFirstTouchGoesThroughItsThreePhases) {
+    struct Watcher : Component {
+        void OnFrame() override {
+            using namespace Orlu::Utils;
+            const char phase = InputDown() ? 'v' : InputUp() ? '^' : InputMantain() ? '-' : ' ';
+            if (!phases.ends_with(phase)) phases += phase;
+        }
+        std::string phases;
+    };
+    const Watcher& watcher = SceneObject::Create("watcher").Add<Watcher>();
+    Frames(2);
+    driver->Press({100, 100});
+    Frames(3);
+    driver->Release();
+    Frames(3);
+    EXPECT_EQ(watcher.phases, " v-^ ");
+}
+
 }  // namespace
 }  // namespace zorvan

@@ -77,7 +77,40 @@ TEST_F(ProfileRules, TheVideoCounterResetsAtLocalMidnightOnly) {
     EXPECT_EQ(countAfter(1), 3);
 }
 
+TEST_F(ProfileRules, AModifiedProfileKeepsOnlyItsProgressAndIsSaved) {
+    StoreProfile({1, 2}, R"({"CookiesSeen": true, "RatePopUpSeen": true,
+        "Currency": {"_keys": ["Money"], "_values": [70]},
+        "Settings": {"_masterSoundVolume": 0.5, "_useNotifications": false}})");
+    StartToProfile();
+    const Profile* announced = nullptr;
+    Flow().OnProfileChanged.Add(Nobody, [&](Profile& profile) { announced = &profile; });
+    Flow().ModifyProfile(Player());
+
+    EXPECT_EQ(announced, &Player());
+    const auto saved = Profile::LoadFrom_old(Player().MainPath());
+    EXPECT_EQ(saved->LevelHistory.size(), 2u);
+    EXPECT_EQ(saved->Currency.Item("Money"), 70);
+    EXPECT_EQ(saved->Settings.MasterSoundVolume(), 0.5f);
+    EXPECT_TRUE(saved->RatePopUpSeen && saved->Settings.UseNotifications);
+    EXPECT_FALSE(saved->CookiesSeen || saved->NewProfile);
+}
+
 using LoneScene = EngineTest;
+
+TEST_F(LoneScene, ASessionAnnouncesOnlyRealChangesAndItsCopyHasNoBoard) {
+    LevelSession session(false, false, false, 12, 2, 3, 0, 0);
+    session.CardsData.resize(2);
+    std::vector<int> heard;
+    session.OnLevelChanged.Add(Nobody, [&](int level) { heard.push_back(level); });
+    for (const int level : {2, 4, 4}) session.SetLevel(level);
+
+    LevelSession copy = session.Copy();
+    EXPECT_EQ(copy.Level(), 4);
+    EXPECT_EQ(copy.Parameters.ID, 12);
+    EXPECT_TRUE(copy.CardsData.empty());
+    copy.SetLevel(5);
+    EXPECT_THAT(heard, testing::ElementsAre(4));
+}
 
 TEST_F(LoneScene, ATestingFlowLeavesTheSaveFilesAlone) {
     WriteFile(DataFolder() / "SessionFile.dat", "the player's");

@@ -123,7 +123,9 @@ TEST_F(MemoryTest, ASavedCardGetsItsPictureBack) {
     CardData card{.ID = 3, .sprite = "FARM/farmer", .category = FARM};
     EXPECT_EQ(ToJson(card), R"({"ID":3,"sprite":{"instanceID":2},"category":5})");
     EXPECT_EQ(FromJson<CardData>(ToJson(card))->sprite, card.sprite);
-    EXPECT_TRUE(FromJson<CardData>(R"({"ID":99,"sprite":{"instanceID":-7},"category":40})")->sprite);
+    const auto wild = FromJson<CardData>(R"({"ID":99,"sprite":{"instanceID":-7},"category":40})");
+    EXPECT_TRUE(wild->sprite);
+    EXPECT_EQ(wild->category, Categories::ANIMALS);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ZorvanPlugins/ScriptableBBDD/DBReader.h"
 #include "ZorvanPlugins/ScriptableBBDD/DBReaderAndroidLoader.h"
 #include "ZorvanPlugins/ScriptableBBDD/ScriptableBBDD.h"
+#include "ZorvanPlugins/ScriptableBBDD/WordTables.h"
 
 namespace zorvan {
 namespace {
@@ -66,6 +67,14 @@ TEST_F(DBReaderTest, ACopyWritesOnlyASuccessfulResponse) {
         EXPECT_EQ(ReadFile(DataFolder() / "copy"), "200");
     }
     EXPECT_THAT(Warnings(), ElementsAre("Warning: DBReader: Cannot Copy new BBDD... => No Download Data"));
+}
+
+TEST_F(DBReaderTest, AWordTableKeepsTheFirstOfARepeatedId) {
+    LevelWordsTable_BBDD table;
+    EXPECT_EQ(table.AmountOfWords(), -1);
+    table.init("LEVELWORDS_EN", "EN", {{1, "fox"}, {1, "owl"}}).Initialize();
+    EXPECT_EQ(table.Words.at(1).WORDS, "fox");
+    EXPECT_THAT(Errors(), ElementsAre("La Tabla: LEVELWORDS_EN en Lenguaje EN contiene un ID de puzzle repetido: 1"));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ bool LevelSession::CanBeResumed() const {
     if (Parameters.ID != 0 && !DBReader::GetLevelParameters(Parameters.ID)) return false;
     std::set<decltype(CardData::ID)> ids;
     for (const CardData& card : CardsData) ids.insert(card.ID);
-    return !ids.empty() && ids.size() == CardsData.size() && ids.size() <= MostPairs;
+    return !ids.empty() && ids.size() == CardsData.size() && ids.size() <= MemorySettings::MaxPairs;
 }
 
 void LevelSession::StartSession(int level_id, int level, int tile, bool lastLevel) {
@@ -77,7 +77,7 @@ void LevelSession::StartArcadeSession(int level_id, int score, Categories catego
 }
 
 void LevelSession::CreateSession() {
-    Parameters.NumPairs = std::clamp(Parameters.NumPairs, 0, MostPairs);
+    Parameters.NumPairs = std::clamp(Parameters.NumPairs, 0, MemorySettings::MaxPairs);
     CardsData.assign(Parameters.NumPairs, {});
     for (int index = 0; index < Parameters.NumPairs; ++index) CardsData[index].ID = index;
     DealPictures();
@@ -106,7 +106,7 @@ void LevelSession::Fields(JsonFields& field) {
     field("score", Score);
     field("IsGameSceneStarted", IsGameSceneStarted);
     if (!field.IsReading()) return;
-    Parameters.NumPairs = std::min(std::max<int>(Parameters.NumPairs, std::ssize(CardsData)), MostPairs);
+    Parameters.NumPairs = std::min(std::max<int>(Parameters.NumPairs, std::ssize(CardsData)), MemorySettings::MaxPairs);
 }
 
 }  // namespace zorvan

@@ -72,14 +72,16 @@ private:
 /// Adds the board and the score.
 class LevelSession : public LevelSession_Template {
 public:
-    /// The most that the board holds.
-    static constexpr int MostPairs = 24;
     static constexpr int ArcadePairs = 6;
 
     explicit LevelSession(bool saveable = true) { Saveable = saveable; }
     LevelSession(bool saveable, int level_id);
     LevelSession(bool saveable, bool newSession, bool finishedSession, LevelParameters parameters, int level, int tile,
                  int coinsGained, int powerGained, std::optional<Moment> started = {});
+    LevelSession(bool saveable, bool newSession, bool finishedSession, int level_id, int level, int tile,
+                 int coinsGained, int powerGained, std::optional<Moment> started = {})
+        : LevelSession(saveable, newSession, finishedSession, LevelParameters::OfLevel(level_id), level, tile,
+                       coinsGained, powerGained, started) {}
     /// The level and its state, without the hints, the cards, the score and the listeners.
     LevelSession Copy() const;
 

@@ -37,10 +37,7 @@ Profile Profile::Copy() const {
 }
 
 TimeState& Profile::LastGivenGiftTime() {
-    if (!lastGivenGiftTime_) {
-        const Moment twoDaysAgo = Moment::Now() - Duration::FromDays(2);
-        lastGivenGiftTime_.emplace(twoDaysAgo, twoDaysAgo, twoDaysAgo);
-    }
+    if (!lastGivenGiftTime_) lastGivenGiftTime_ = TimeState::Thrice(Moment::Now() - Duration::FromDays(2));
     return *lastGivenGiftTime_;
 }
 

@@ -6,12 +6,8 @@
 namespace zorvan {
 namespace {
 
-TimeState Thrice(Moment moment) {
-    return {moment, moment, moment};
-}
-
 TimeState& NowUnlessSet(std::optional<TimeState>& state) {
-    if (!state) state = Thrice(Moment::UtcNow());
+    if (!state) state = TimeState::Thrice(Moment::UtcNow());
     return *state;
 }
 
@@ -29,7 +25,7 @@ void Refill(CurrencyManager& currency, TimeState& due, Duration overdue) {
     currency.SetCurrency(CurrencyManager::ARCADE_COINS, balance + std::min(refills * amount, missing));
     currency.UpdateUIInstant(CurrencyManager::ARCADE_COINS);
     const std::int64_t periods = std::min(refills, toFill - 1);
-    if (periods > 0) due = Thrice(due.GMTTime + Duration::FromTicks(periods * period));
+    if (periods > 0) due = TimeState::Thrice(due.GMTTime + Duration::FromTicks(periods * period));
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ SavedRecord::Record SavedRecord::Parse(std::string_view json, Maker make) {
 }
 
 bool SavedRecord::IsNewer(const Record& record, const Record& other) {
-    // Below the two bits of its kind, a stored moment is the instant itself, also in the hour that a zone repeats.
+    // Below the two bits of its kind, a stored moment is universal time, so a change of zone does not reorder two
+    // saves.
     constexpr std::int64_t Ticks = (std::int64_t{1} << 62) - 1;
     return record && other && (record->Save_Time_Binary & Ticks) > (other->Save_Time_Binary & Ticks);
 }

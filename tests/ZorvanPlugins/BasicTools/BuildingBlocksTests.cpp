@@ -1,16 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "Engine/Json/JsonFields.h"
-#include "Support/EngineTest.h"
+#include "Support/TracedTest.h"
 #include "ZorvanPlugins/BasicTools/Pool.h"
 #include "ZorvanPlugins/BasicTools/SerializableDictionary.h"
 #include "ZorvanPlugins/BasicTools/Singleton.h"
 #include "ZorvanPlugins/Events/GEvent.h"
+#include "ZorvanPlugins/ImageDictionary/ImageDictionary.h"
 
 namespace zorvan {
 namespace {
 
-using BuildingBlocks = EngineTest;
+using BuildingBlocks = TracedTest;
 
 TEST_F(BuildingBlocks, APayloadIsRaisedOnceAndAListenerLeavesOneRegistrationAtATime) {
     struct Counter : Tracked {
@@ -65,6 +66,13 @@ TEST_F(BuildingBlocks, APoolReusesWhatWasGivenBackBeforeItGrows) {
     EXPECT_EQ(pool.Count(), 2);
 }
 
+TEST_F(BuildingBlocks, TheImageDictionaryLoadsOnFirstUseAndReportsOnlyUnknownColors) {
+    EXPECT_TRUE(ImageDictionary::GetImage("Coins_Reward"));
+    EXPECT_FALSE(ImageDictionary::GetImage("Nothing"));
+    EXPECT_EQ(ImageDictionary::GetColor("Nothing"), Color::Black());
+    EXPECT_THAT(Errors(), testing::ElementsAre("ImageDictionary: Color Nothing not present on dictionary"));
+}
+
 TEST(SerializableDictionary, KeepsItsOrderAndAbsorbsOddLists) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({})", R"({"_keys":[],"_values":[]})"},
@@ -75,6 +83,21 @@ TEST(SerializableDictionary, KeepsItsOrderAndAbsorbsOddLists) {
     for (const auto& [stored, rewritten] : cases) {
         EXPECT_EQ(ToJson(*FromJson<SerializableDictionary<std::string, int>>(stored)), rewritten);
     }
+}
+
+TEST(SerializableDictionary, TakesAndGivesWholeEntries) {
+    using Numbers = SerializableDictionary<std::string, int>;
+    Numbers numbers{{"a", 1}, {"b", 2}};
+    numbers.Add({"c", 3});
+    EXPECT_THROW(numbers.Add("a", 9), std::invalid_argument);
+    EXPECT_FALSE(numbers.Remove(Numbers::Entry("a", 9)));
+    EXPECT_TRUE(numbers.Remove(Numbers::Entry("b", 2)));
+    EXPECT_THROW(numbers.Item("b"), std::out_of_range);
+
+    std::vector<Numbers::Entry> copy(3);
+    numbers.CopyTo(copy, 1);
+    EXPECT_EQ(copy, (std::vector<Numbers::Entry>{{"", 0}, {"a", 1}, {"c", 3}}));
+    EXPECT_THROW(numbers.CopyTo(copy, 2), std::out_of_range);
 }
 
 }  // namespace

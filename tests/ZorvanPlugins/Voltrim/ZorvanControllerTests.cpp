@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "App/Modules.h"
+#include "Engine/Json/JsonFields.h"
 #include "Support/EngineTest.h"
+#include "Support/TracedTest.h"
+#include "ZorvanPlugins/BasicTools/SmallModules.h"
 #include "ZorvanPlugins/Voltrim/ZorvanController.h"
 #include "ZorvanPlugins/Voltrim/ZorvanInitializer.h"
 
@@ -12,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Modules that report ready only when the test tells them to.
-class Loader : public EngineTest {
+class Loader : public TracedTest {
 protected:
     struct Manual : ZorvanInitializer {
         Manual(Loader& test, ZorvanLinker link) : test(test), link(std::move(link)) {}
@@ -79,6 +83,30 @@ TEST_F(Loader, TheRegistryHoldsOverWhatAModuleSaysOfItself) {
     EXPECT_THAT(started, ElementsAre("Freed"));
     EXPECT_THAT(ZorvanController::ZorvansReady, ElementsAre("Unbound"));
     EXPECT_TRUE(ZorvanController::ZorvanFinished);
+}
+
+TEST_F(Loader, TwoEntriesOfOneNameAreReported) {
+    Registry() = {{.ZorvanName = "Twin", .Required = true}, {.ZorvanName = "Twin"}};
+    Load();
+    EXPECT_THAT(ZorvanController::ZorvansReady, ElementsAre("Twin"));
+    EXPECT_THAT(Errors(), ElementsAre(testing::HasSubstr("Another Zorvan Twin is already initialized!")));
+}
+
+using ShippedRegistry = EngineTest;
+
+TEST_F(ShippedRegistry, ListsEveryModuleAsTheModuleDescribesItself) {
+    const std::vector<ZorvanLinker>& links = ZorvanController::mySettings()->Links;
+    const std::size_t listed = links.size();
+    AttachModules();
+    EXPECT_EQ(links.size(), listed) << "the registry lacks " << links.back().ZorvanName;
+
+    for (ZorvanLinker link : links) {
+        const bool staysUnbound = link.ZorvanName == ZorvanTest::Name;
+        ASSERT_NE(link.Initializer != nullptr, staysUnbound) << link.ZorvanName;
+        ZorvanLinker builtIn = staysUnbound ? ZorvanTest().Link() : link.Initializer->Link();
+        builtIn.updatedAt = link.updatedAt;
+        EXPECT_EQ(ToJson(builtIn), ToJson(link));
+    }
 }
 
 }  // namespace
