@@ -15,7 +15,7 @@ void OnlineTest::Store(const std::string& path, const platform::DataValue& value
 }
 
 platform::DataValue OnlineTest::Stored(const std::string& path) {
-    const Task<platform::DataSnapshot> read;
+    const Task<platform::NodeSnapshot> read;
     platform::services.database->Read(path, {}, read.Completer());
     GetDriver().Frames(1);
     return read.Value().Exists() ? platform::DataValue::parse(read.Value().json) : platform::DataValue();

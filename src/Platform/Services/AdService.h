@@ -19,7 +19,7 @@ struct AdRequest {
 /// The size of a banner, in device-independent pixels.
 struct AdSize {
     static constexpr int FullWidth = -1;
-    static constexpr int AutomaticHeight = -2;
+    static constexpr int AutomaticHeight = 0;
 
     int width = 0, height = 0;
 };

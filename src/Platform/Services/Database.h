@@ -15,7 +15,7 @@ namespace zorvan::platform {
 using DataValue = nlohmann::json;
 
 /// A node as it was read.
-struct DataSnapshot {
+struct NodeSnapshot {
     /// Empty when the node has no value.
     std::string json;
     /// The JSON of each child that the query chose, in its order.
@@ -45,20 +45,20 @@ public:
     /// The reason of an operation that was called off, which is nobody's fault.
     static constexpr auto Cancelled = "Cancelled";
 
-    using Listener = std::function<void(const Result<DataSnapshot>&)>;
+    using Listener = std::function<void(const Result<NodeSnapshot>&)>;
 
     virtual ~Database() = default;
 
     /// Says where the data is, and calls off what has not begun. Nothing is contacted before the first operation.
     virtual void SetAddress(const std::string& url) = 0;
 
-    virtual void Read(const std::string& path, DataQuery query, Completion<DataSnapshot> done) = 0;
+    virtual void Read(const std::string& path, DataQuery query, Completion<NodeSnapshot> done) = 0;
     /// Replaces the node. Null removes it.
     virtual void Write(const std::string& path, const DataValue& value, Completion<> done) = 0;
     /// Writes a new child, whose key sorts after those of earlier pushes.
     virtual void Push(const std::string& path, const DataValue& value, Completion<> done) = 0;
     /// Gives the node as it was committed. An abort is a failure.
-    virtual void RunTransaction(const std::string& path, Transaction transaction, Completion<DataSnapshot> done) = 0;
+    virtual void RunTransaction(const std::string& path, Transaction transaction, Completion<NodeSnapshot> done) = 0;
 
     /// Tells `listener`, on the main thread, of the node's value and then of each change. Gives the id for `Unlisten`.
     virtual int Listen(const std::string& path, Listener listener) = 0;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 
 #include "Engine/Core/Enum.h"
 #include "Platform/Services/Services.h"
@@ -17,10 +16,6 @@
 
 namespace zorvan {
 namespace {
-
-void FeedRelay(Event<>& source, const Event<>& relay) {
-    source.Add(Nobody, [&relay] { relay.Raise(); });
-}
 
 void ReportAdapters(const std::vector<platform::AdapterStatus>& adapters) {
     for (const platform::AdapterStatus& adapter : adapters) {
@@ -102,36 +97,6 @@ bool AdManager_Template::decideRealID(AdConfig& conf) {
         "AdUnitID for {0} Alias: {1} is NOT CORRECT! it has to start with '{2}'.\n Aborting this Ad Mediation...",
         EnumName(conf.AdType), conf.Alias, prefix);
     return false;
-}
-
-void AdManager_Template::HookRelays() {
-    if (Ad_Banner* unit = default_banner.Get()) {
-        FeedRelay(unit->OnBannerLoaded, OnBannerLoaded);
-        FeedRelay(unit->OnBannerFailedToLoaded, OnBannerFailedToLoad);
-        FeedRelay(unit->OnBannerOpening, OnBannerOpening);
-        FeedRelay(unit->OnBannerClosed, OnBannerClosed);
-        FeedRelay(unit->OnBannerLeavingApp, OnBannerLeavingApp);
-    }
-    for (Ad_Video_Interstitial* unit : std::set{default_interstitial.Get(), GetInterstitial(AdManager::StaticAlias),
-                                                GetInterstitial(AdManager::VideoAlias)}) {
-        if (!unit) continue;
-        FeedRelay(unit->OnInterstitialLoaded, OnInterstitialLoaded);
-        FeedRelay(unit->OnInterstitialFailedToLoaded, OnInterstitialFailedToLoad);
-        FeedRelay(unit->OnInterstitialOpening, OnInterstitialOpening);
-        FeedRelay(unit->OnInterstitialClosed, OnInterstitialClosed);
-        FeedRelay(unit->OnInterstitialLeavingApp, OnInterstitialLeavingApp);
-    }
-    if (Ad_Video_Rewarded* unit = default_rewarded.Get()) {
-        FeedRelay(unit->OnRewardedLoaded, OnRewardedLoaded);
-        FeedRelay(unit->OnRewardedFailedToLoad, OnRewardedFailedToLoad);
-        FeedRelay(unit->OnRewardedOpening, OnRewardedOpening);
-        FeedRelay(unit->OnRewardedStarted, OnRewardedStarted);
-        FeedRelay(unit->OnRewardedClosed, OnRewardedClosed);
-        FeedRelay(unit->OnRewardedCompleted, OnRewardedCompleted);
-        FeedRelay(unit->OnRewardedLeavingApp, OnRewardedLeavingApp);
-        FeedRelay(unit->OnReward_UpdateUI_AdIsLoading, OnRewarded_UpdateUI_AdIsLoading);
-        FeedRelay(unit->OnReward_UpdateUI_AdIsNotLoading, OnRewarded_UpdateUI_AdIsNotLoading);
-    }
 }
 
 void AdManager_Template::AfterAdsSdkInit() {

@@ -24,7 +24,7 @@ struct CloudDBSettings {
 /// Results arrive on the main thread. A list leaves out the children that are no `T`.
 class CloudDBManager_Template : public CloudClient<CloudDBManager, CloudDBSettings> {
 public:
-    using Snapshot = platform::DataSnapshot;
+    using Snapshot = platform::NodeSnapshot;
     using ChangeHandler = Callback<const Result<Snapshot>&>;
     template <class T>
     using RecordHandler = Callback<std::optional<T>>;

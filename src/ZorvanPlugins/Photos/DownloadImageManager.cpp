@@ -72,7 +72,8 @@ void DownloadImageManager::GetImageAsync(const std::string& userID, const std::s
 
 void DownloadImageManager::LoadImage(const std::string& userID, const Path& path, const std::string& photoURL) {
     const auto onLooked = [=, this](const Result<bool>& added) {
-        added&&* added ? SendImageNotification(userID) : DownloadImage(userID, photoURL, path);
+        if (!added || !*added) return DownloadImage(userID, photoURL, path);
+        SendImageNotification(userID);
     };
     AddFromCache(userID, path).Then({this, onLooked});
 }

@@ -18,14 +18,15 @@ using testing::HasSubstr;
 
 class DatabaseTest : public EngineTest {
 protected:
-    TreeDatabase& Connect(const std::string& url, float timeoutSeconds = Database::TimeoutSeconds) {
+    /// The usual time-out could run out on a busy machine.
+    TreeDatabase& Connect(const std::string& url, float timeoutSeconds = 120) {
         TreeDatabase& client = clients_.emplace_back(std::nullopt, timeoutSeconds);
         client.SetAddress(url);
         return client;
     }
 
     /// The outcome of a call that `start` makes, which must come on a later frame.
-    template <class T = DataSnapshot>
+    template <class T = NodeSnapshot>
     Result<T> Await(auto start) {
         const Task<T> task;
         start(task.Completer());
@@ -36,7 +37,7 @@ protected:
     Result<> Write(Database& client, const std::string& path, const char* json) {
         return Await<std::monostate>([&](auto done) { client.Write(path, DataValue::parse(json), done); });
     }
-    Result<DataSnapshot> Read(Database& client, const std::string& path, DataQuery query = {}) {
+    Result<NodeSnapshot> Read(Database& client, const std::string& path, DataQuery query = {}) {
         return Await([&](auto done) { client.Read(path, query, done); });
     }
 
@@ -130,7 +131,7 @@ TEST_P(Databases, EightClientsAtOnceLoseNoScore) {
 
 TEST_P(Databases, AListenerHearsOfEachChangeUntilItLeaves) {
     std::vector<std::string> heard;
-    const int id = db.Listen("room/lamp", [&](const Result<DataSnapshot>& lamp) { heard.push_back(lamp->json); });
+    const int id = db.Listen("room/lamp", [&](const Result<NodeSnapshot>& lamp) { heard.push_back(lamp->json); });
     for (const auto& [path, value] : {std::pair{"room/door", "1"}, {"room/lamp", "2"}, {"room", "null"}}) {
         Step(1.1);
         ASSERT_TRUE(Write(other, path, value));

@@ -96,6 +96,23 @@ TEST_F(Ranking, ANewPlayerSignsInScoresOnBothBoardsAndIsStillKnownAfterARestart)
     EXPECT_EQ(ReadSave()["User"]["uid"], id);
 }
 
+TEST_F(Ranking, AReturningAccountGetsItsRecordAndASignedOutOneSubmitsNothing) {
+    StartSignedIn("Ada");
+    ZorvanMultiplayer& online = *ZorvanMultiplayer::i();
+    const std::string id = Player().User.uid;
+    Store("users", nullptr);
+    Player().User.uid = "somebody-else";
+    online.InitializeZorvanMultiplayer();
+    Step(0.5);
+    EXPECT_EQ(Player().User.uid, id);
+    EXPECT_EQ(Stored("users/" + id)["username"], "Ada");
+
+    online.SignOut();
+    OpenRanking(120);
+    EXPECT_EQ(closes, 1);
+    EXPECT_THAT(ServiceCalls("database", "RunTransaction"), ElementsAre());
+}
+
 TEST_F(Ranking, TheFirstVisitorSeesEmptyBoards) {
     StartToMenu();
     TapWhenReady("leaderboardButton");
@@ -160,7 +177,7 @@ TEST_F(Ranking, ADatabaseThatFallsSilentInMidSubmissionClosesThePopUp) {
 
 TEST_F(Ranking, ALongWaitShowsItselfAndCanBeLeft) {
     struct Stalled : platform::TreeDatabase {
-        void Read(const std::string&, platform::DataQuery, Completion<platform::DataSnapshot>) override {}
+        void Read(const std::string&, platform::DataQuery, Completion<platform::NodeSnapshot>) override {}
     } stalled;
     StartToMenu();
     CloudDBManager::i()->dbReference = &stalled;
@@ -183,7 +200,8 @@ TEST_F(Ranking, AHostileBoardIsShownAsPlainRows) {
                        Entry("<OK>", 9),
                        Entry(std::string("a\nb\0c", 5), 8),
                        Entry("../../escaped", 7, photoHost.Url()),
-                       Entry(std::string(200'000, 'W'), 6, "file:///etc/passwd")};
+                       Entry(std::string(200'000, 'W'), 6, "file:///etc/passwd"),
+                       Entry("lines\u2028of\u2029another\u0085kind", 5)};
     for (int extra = 0; extra < 500; ++extra) board.push_back(Entry("crowd", -extra));
     Store("WeeklyLeaderboard", board);
     Store("Leaderboard", "no list");

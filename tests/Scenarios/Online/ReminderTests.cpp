@@ -110,5 +110,14 @@ TEST_F(GameReminders, SchedulingAndCancellingAreAnnounced) {
     EXPECT_EQ(heard, "+-");
 }
 
+TEST_F(GameReminders, ATapWithDamagedDataIsOneErrorAndNoClick) {
+    WriteFile(DataFolder() / "reminders.json", R"({"scheduled": [], "tapped": {"id": 7, "data": "{"}})");
+    StartToMenu();
+    ASSERT_EQ(ServiceCalls("crash", "RecordException").size(), 1u);
+    EXPECT_EQ(ServiceCalls("crash", "RecordException")[0]["message"],
+              "NotificationHash: Transform from Json was ERROR");
+    EXPECT_THAT(Json(ServiceCalls("analytics")).dump(), testing::Not(testing::HasSubstr("NotificationClicked")));
+}
+
 }  // namespace
 }  // namespace zorvan

@@ -3,9 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Support/AdsTest.h"
+#include "ZorvanPlugins/Ads/AdSettings.h"
+#include "ZorvanPlugins/Ads/Behaviours/Ad_Video_Behaviour.h"
 #include "ZorvanPlugins/Ads/Testing/TestAds.h"
 #include "ZorvanPlugins/Ads/Units/Ad_Banner.h"
+#include "ZorvanPlugins/Ads/Units/Ad_Video_Interstitial.h"
+#include "ZorvanPlugins/Ads/Units/Ad_Video_Rewarded.h"
 #include "ZorvanPlugins/Events/AdEvents.h"
+#include "ZorvanPlugins/Events/FlowEvents.h"
 
 namespace zorvan {
 
@@ -66,6 +71,53 @@ TEST_F(AdManagerTest, FailedPreloadsAreTriedAgainEveryPeriodAndAHalf) {
     Step(0.3);
     EXPECT_TRUE(AdManager::Rewarded_isLoaded());
     EXPECT_TRUE(AdManager::Interstitial_isLoaded());
+}
+
+TEST_F(AdManagerTest, ABehaviourCanPreloadForItsScenesAloneAndAskForATimeOut) {
+    PatchAsset("Settings/AdSettings.json", R"({"RewardedConfigs": [], "InterstitialConfigs": [
+        {"AdUnitID_Android": "house-1", "Behaviour": {"Kind": "Interstitial", "name": "Mine", "PreLoadAtSplash": false,
+         "CoroutineLoader": false, "SceneToLoadAt": ["Game", "Game"]}}]})");
+    StartAds();
+    Step(5);
+    EXPECT_THAT(UnitsOf("Load"), testing::Not(testing::Contains("house-1")));
+    GEvent_GF_SceneChange{.sceneName = "Game"}.FireEvent();
+    EXPECT_THAT(UnitsOf("Load"), testing::Contains("house-1").Times(1));
+
+    std::vector<std::string> askers;
+    GEvent_Ad_TimeOutEnd::RegisterListener(this, [&](auto& end) { askers.push_back(end.whoAskedForTimeout->name); });
+    Ad_Video_Behaviour* behaviour = AdManager::GetInterstitial("New Alias")->myBehaviour.get();
+    GEvent_Ad_TimeOutStart{.TimeToWait = 1, .whoAskedForTimeout = behaviour}.FireEvent();
+    Step(0.9);
+    EXPECT_THAT(askers, testing::IsEmpty());
+    Step(0.2);
+    EXPECT_THAT(askers, testing::ElementsAre("Mine"));
+}
+
+TEST_F(AdManagerTest, OnlyTheRewardedUnitThatLoadedTellsItsReceiver) {
+    struct Receiver : IRecieveRewardedCallbacks {
+        using AdEvent = platform::AdEvent;
+        void RewardedLoaded(const AdEvent&) override { heard += "loaded "; }
+        void RewardedFailedToLoad(const AdEvent&) override { heard += "failed "; }
+        void RewardedOpening(const AdEvent&) override { heard += "opening "; }
+        void RewardedStarted(const AdEvent&) override { heard += "started "; }
+        void RewardedClosed(const AdEvent&) override { heard += "closed"; }
+        void RewardedCompleted(const AdEvent& event) override { heard += event.reward.type + " "; }
+        void RewardedLeavingApp(const AdEvent&) override { heard += "leaving "; }
+        std::string heard;
+    } receiver;
+    PatchAsset("Settings/AdSettings.json",
+               R"({"RewardedConfigs": [{"Alias": "default", "AdUnitID_Android": "house-1"}]})");
+    StartAds();
+    const int& paidByDefault = Count(AdManager::OnRewardedCompleted);
+    Ad_Video_Rewarded unit;
+    const auto enqueue = [](std::function<void()> act) { AdManager::Enqueue(std::move(act)); };
+    unit.Initialize({}, std::make_shared<platform::AdRequest>(), nullptr, enqueue, &receiver);
+    EXPECT_EQ(unit.LoadAd(false), LoadAdResponse::Started);
+    EXPECT_EQ(AdManager::Rewarded_LoadAd(false), LoadAdResponse::Loading);
+    AdManager::Rewarded_Show();
+    Watch("RewardedAd", 5.1);
+    EXPECT_EQ(receiver.heard, "loaded opening started reward closed");
+    EXPECT_EQ(paidByDefault, 0);
 }
 
 TEST_F(AdManagerTest, TheTestScreenDrivesTheUnitsAndShowsTheNewestLineFirst) {

@@ -119,6 +119,22 @@ TEST_F(InterstitialTest, AFailedLoadEndsTheWaitOnce) {
     EXPECT_EQ(failed, before + 1);
 }
 
+TEST_F(InterstitialTest, APreloadThatFailsMeanwhileDoesNotEndACheck) {
+    StartAds(16, "fail");
+    Step(0.5);
+    const int before = failed;
+    Do("ads 1");
+    CheckUntilShow();
+    Do("ads fail");
+    for (const bool onScreen : {false, true}) {
+        ASSERT_EQ(AdManager::Interstitial_LoadAd(false), LoadAdResponse::Started);
+        Step(0.6);
+        EXPECT_EQ(Sees("InterstitialAd"), onScreen);
+    }
+    Watch("InterstitialAd");
+    EXPECT_EQ(std::pair(closed, failed), std::pair(1, before));
+}
+
 TEST_F(InterstitialTest, TheLoadingScreenWaitsForAnAdThatComesInTime) {
     StartAds(8, "5.5");
     EnterSceneThatChecks();

@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Support/AdsTest.h"
+#include "ZorvanPlugins/Ads/Units/Ad_Banner.h"
+#include "ZorvanPlugins/Ads/Units/Ad_Video_Interstitial.h"
+#include "ZorvanPlugins/Ads/Units/Ad_Video_Rewarded.h"
 #include "ZorvanPlugins/Analytics/Analytics.h"
 #include "ZorvanPlugins/Analytics/AnalyticsEvent.h"
 #include "ZorvanPlugins/Events/FlowEvents.h"
@@ -99,6 +102,19 @@ TEST_F(AnalyticsTest, TheGamesEventsReachTheService) {
     AdManager::Interstitial_Show();
     Watch("InterstitialAd");
     EXPECT_THAT(TakeEvents(), ElementsAre("Interstitial=1"));
+}
+
+TEST_F(AnalyticsTest, LeavingThroughAnAdIsAClickUntilTheUnitsAreLetGo) {
+    StartAds();
+    Step(3);
+    TakeEvents();
+    for (int round = 0; round < 2; ++round) {
+        AdManager::GetBanner("default")->OnBannerLeavingApp.Raise();
+        AdManager::GetInterstitial(AdManager::InitialAlias)->OnInterstitialLeavingApp.Raise();
+        AdManager::GetRewarded("default")->OnRewardedLeavingApp.Raise();
+        Analytics::UnRegisterFromAds();
+    }
+    EXPECT_THAT(TakeEvents(), ElementsAre("AdClickedBanner", "AdClickedInterstitial", "AdClickedRewarded"));
 }
 
 TEST_F(AnalyticsTest, CountedSlotsSendEveryNthCountAndSaturate) {

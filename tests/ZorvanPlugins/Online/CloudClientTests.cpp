@@ -73,6 +73,20 @@ TEST_F(CloudDB, AFailedWriteReportsFalseAndAFailedReadNothing) {
                                       StartsWith("OnTaskCompleted encountered an error: ")));
 }
 
+TEST_F(CloudDB, ASubscriberHearsOfChangesUntilItLeaves) {
+    struct Watcher : Tracked {
+        void Note(const Result<CloudDBManager::Snapshot>& node) { seen.push_back(node->children); }
+        std::vector<std::vector<std::string>> seen;
+    } watcher;
+    db.SuscribeValueChanged("list", {&watcher, &Watcher::Note});
+    for (const int number : {1, 2}) {
+        db.SetValueAsyncWithPush("list", number);
+        Step(1.1);
+        db.UnsuscribeValueChanged("list", {&watcher, &Watcher::Note});
+    }
+    EXPECT_THAT(watcher.seen, ElementsAre(ElementsAre(), ElementsAre("1")));
+}
+
 TEST_F(CloudDB, NoUserIdReachesAnotherRecord) {
     const DataValue bob = {{"uid", "bob"}, {"username", "Bob"}};
     db.SetValueAsync("users", {{"bob", bob}, {"eve", {{"uid", "bob"}, {"username", "Eve"}, {"deviceToken", "t"}}}});

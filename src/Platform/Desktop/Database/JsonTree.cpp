@@ -93,7 +93,7 @@ std::string TextOf(const DataValue& value) {
     return value.dump(-1, ' ', false, DataValue::error_handler_t::replace);
 }
 
-DataSnapshot SnapshotOf(const DataValue& node, const DataQuery& query) {
+NodeSnapshot SnapshotOf(const DataValue& node, const DataQuery& query) {
     if (node.is_null()) return {};
     const std::vector<const DataValue*> all = OrderedChildren(node, query.orderBy);
     std::span chosen(all);
@@ -101,7 +101,7 @@ DataSnapshot SnapshotOf(const DataValue& node, const DataQuery& query) {
     if (query.first) chosen = chosen.first(within(*query.first));
     if (query.last) chosen = chosen.last(within(*query.last));
 
-    DataSnapshot snapshot{.json = TextOf(node)};
+    NodeSnapshot snapshot{.json = TextOf(node)};
     for (const DataValue* child : chosen) snapshot.children.push_back(TextOf(*child));
     return snapshot;
 }

@@ -21,6 +21,6 @@ void Put(DataValue& root, Steps steps, DataValue value);
 
 /// JSON text, also of texts that are no UTF-8.
 std::string TextOf(const DataValue& value);
-DataSnapshot SnapshotOf(const DataValue& node, const DataQuery& query = {});
+NodeSnapshot SnapshotOf(const DataValue& node, const DataQuery& query = {});
 
 }  // namespace zorvan::platform::tree

@@ -54,7 +54,7 @@ void StandBack(int attempt) {
 
 }  // namespace
 
-Result<DataSnapshot> StoredTree::Read(const std::string& path, const DataQuery& query, Deadline deadline) {
+Result<NodeSnapshot> StoredTree::Read(const std::string& path, const DataQuery& query, Deadline deadline) {
     const std::vector<std::string> steps = tree::StepsOf(path);
     const Result<Rows> rows = Load(steps, deadline);
     if (!rows) return Failure{rows.Reason()};
@@ -62,7 +62,7 @@ Result<DataSnapshot> StoredTree::Read(const std::string& path, const DataQuery& 
     return tree::SnapshotOf(tree::Find(node, tree::Steps(steps).subspan(1)), query);
 }
 
-Result<DataSnapshot> StoredTree::Change(const std::string& path, const Transaction& transaction, Deadline deadline) {
+Result<NodeSnapshot> StoredTree::Change(const std::string& path, const Transaction& transaction, Deadline deadline) {
     const std::vector<std::string> steps = tree::StepsOf(path);
     for (int attempt = 0;; StandBack(attempt++)) {
         const Result<Rows> rows = Load(steps, deadline);

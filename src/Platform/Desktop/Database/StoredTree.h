@@ -14,9 +14,9 @@ class StoredTree {
 public:
     explicit StoredTree(std::unique_ptr<VersionedStore> store) : store_(std::move(store)) {}
 
-    Result<DataSnapshot> Read(const std::string& path, const DataQuery& query, Deadline deadline);
+    Result<NodeSnapshot> Read(const std::string& path, const DataQuery& query, Deadline deadline);
     /// Runs `transaction` until its result commits on the value that it saw.
-    Result<DataSnapshot> Change(const std::string& path, const Transaction& transaction, Deadline deadline);
+    Result<NodeSnapshot> Change(const std::string& path, const Transaction& transaction, Deadline deadline);
 
 private:
     /// The head of the top-level node, and those of its other rows that `steps` can reach.

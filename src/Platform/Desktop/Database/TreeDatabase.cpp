@@ -41,7 +41,7 @@ void TreeDatabase::SetAddress(const std::string& url) {
     tree_ = store ? std::make_shared<StoredTree>(std::move(store)) : nullptr;
 }
 
-void TreeDatabase::Read(const std::string& path, DataQuery query, Completion<DataSnapshot> done) {
+void TreeDatabase::Read(const std::string& path, DataQuery query, Completion<NodeSnapshot> done) {
     RecordDatabaseCall("Read", path);
     Enqueue([path, query](StoredTree& tree, Deadline deadline) { return tree.Read(path, query, deadline); },
             std::move(done));
@@ -62,7 +62,7 @@ void TreeDatabase::Push(const std::string& path, const DataValue& value, Complet
     Write(fmt::format("{}/{:016x}{:08x}", path, lastPushTicks_, std::random_device()()), value, std::move(done));
 }
 
-void TreeDatabase::RunTransaction(const std::string& path, Transaction transaction, Completion<DataSnapshot> done) {
+void TreeDatabase::RunTransaction(const std::string& path, Transaction transaction, Completion<NodeSnapshot> done) {
     RecordDatabaseCall("RunTransaction", path);
     Enqueue(
         [path, transaction](StoredTree& tree, Deadline deadline) { return tree.Change(path, transaction, deadline); },
@@ -76,10 +76,10 @@ int TreeDatabase::Listen(const std::string& path, Listener listener) {
     return lastWatch_;
 }
 
-void TreeDatabase::Enqueue(Work work, Completion<DataSnapshot> done) {
+void TreeDatabase::Enqueue(Work work, Completion<NodeSnapshot> done) {
     const std::lock_guard lock(mutex_);
     queue_.push_back([this, tree = tree_, deadline = Deadline(timeoutSeconds_), work, done]() mutable {
-        Result<DataSnapshot> result = Failure{"the address of the database is of no known kind"};
+        Result<NodeSnapshot> result = Failure{"the address of the database is of no known kind"};
         try {
             if (tree) result = IsCurrent(tree.get()) ? work(*tree, deadline) : Failure{Cancelled};
         } catch (const std::exception& error) {
@@ -113,13 +113,13 @@ void TreeDatabase::Poll(int id, std::int64_t dueTicks) {
     const std::int64_t wait = dueTicks - device.clock->UnixTicks();
     if (wait > 0 && wait <= PollTicks) return device.dispatcher->Post([this, id, dueTicks] { Poll(id, dueTicks); });
     Enqueue([path = watches_[id].path](StoredTree& tree, Deadline deadline) { return tree.Read(path, {}, deadline); },
-            [this, id](Result<DataSnapshot> seen) {
+            [this, id](Result<NodeSnapshot> seen) {
                 Poll(id, device.clock->UnixTicks() + PollTicks);
                 Tell(id, std::move(seen));
             });
 }
 
-void TreeDatabase::Tell(int id, Result<DataSnapshot> seen) {
+void TreeDatabase::Tell(int id, Result<NodeSnapshot> seen) {
     if (!watches_.contains(id)) return;
     const auto known = std::exchange(watches_[id].known, seen);
     const bool same = known && (*known && seen ? (*known)->json == seen->json : !*known && !seen);

@@ -23,16 +23,16 @@ public:
         : fixedAddress_(std::move(fixedAddress)), timeoutSeconds_(timeoutSeconds) {}
 
     void SetAddress(const std::string& url) override;
-    void Read(const std::string& path, DataQuery query, Completion<DataSnapshot> done) override;
+    void Read(const std::string& path, DataQuery query, Completion<NodeSnapshot> done) override;
     void Write(const std::string& path, const DataValue& value, Completion<> done) override;
     void Push(const std::string& path, const DataValue& value, Completion<> done) override;
-    void RunTransaction(const std::string& path, Transaction transaction, Completion<DataSnapshot> done) override;
+    void RunTransaction(const std::string& path, Transaction transaction, Completion<NodeSnapshot> done) override;
     /// The node is read again once a second.
     int Listen(const std::string& path, Listener listener) override;
     void Unlisten(int id) override { watches_.erase(id); }
 
 private:
-    using Work = std::function<Result<DataSnapshot>(StoredTree&, Deadline)>;
+    using Work = std::function<Result<NodeSnapshot>(StoredTree&, Deadline)>;
 
     static constexpr std::int64_t PollTicks = 10'000'000;
 
@@ -40,14 +40,14 @@ private:
         std::string path;
         Listener listener;
         /// What the listener was last told.
-        std::optional<Result<DataSnapshot>> known{};
+        std::optional<Result<NodeSnapshot>> known{};
     };
 
-    void Enqueue(Work work, Completion<DataSnapshot> done);
+    void Enqueue(Work work, Completion<NodeSnapshot> done);
     bool IsCurrent(const StoredTree* tree);
     void Drain();
     void Poll(int id, std::int64_t dueTicks);
-    void Tell(int id, Result<DataSnapshot> seen);
+    void Tell(int id, Result<NodeSnapshot> seen);
 
     const std::optional<std::string> fixedAddress_;
     const float timeoutSeconds_;

@@ -30,6 +30,8 @@ public:
     AdVideoBehaviourResponse Check(bool DontShow) override;
     /// Does nothing before the first load.
     void Show() override;
+    /// An ad is on screen, or a check waits for one: the closed or the failed-to-load event is still to come.
+    bool IsUnderWay() const { return wait_.IsRunning() || !onScreen_.empty(); }
 
 private:
     void NewInstance() override;
