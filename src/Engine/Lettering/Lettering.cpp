@@ -1,5 +1,6 @@
 #include "Engine/Lettering/Lettering.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "Engine/Core/Strings.h"
@@ -91,6 +92,21 @@ float LargestWrappedSize(Paragraph paragraph, Vec2 room, float minSize) {
     return fits;
 }
 
+/// The narrowest width that takes no more lines. They come out about equally long, and no word is left alone.
+float BalancedWidth(Paragraph paragraph) {
+    const SharedLettering full = Measure(paragraph);
+    const auto lines = std::ssize(full->metrics.lines);
+    if (lines <= std::ranges::count(paragraph.text, '\n') + 1) return paragraph.wrapWidth;
+    float fits = paragraph.wrapWidth, tooNarrow = full->metrics.width / 2;
+    while (fits - tooNarrow > paragraph.size) {
+        paragraph.wrapWidth = std::round((fits + tooNarrow) / 2);
+        const SharedLettering trial = Measure(paragraph);
+        const bool holds = std::ssize(trial->metrics.lines) == lines && !trial->metrics.brokeWord;
+        (holds ? fits : tooNarrow) = paragraph.wrapWidth;
+    }
+    return fits;
+}
+
 }  // namespace
 
 SharedLettering Lettering::AtFullSize(std::string_view text, const TextStyle& style, float width) {
@@ -99,10 +115,11 @@ SharedLettering Lettering::AtFullSize(std::string_view text, const TextStyle& st
 
 SharedLettering Lettering::Fitted(std::string_view text, const TextStyle& style, Vec2 room) {
     Paragraph paragraph = ParagraphOf(text, style, room.x);
+    const bool wraps = paragraph.wrapWidth > 0 && !paragraph.singleLine;
     if (style.minSize > 0 && style.minSize < style.size) {
-        const bool wraps = paragraph.wrapWidth > 0 && !paragraph.singleLine;
         paragraph.size = (wraps ? LargestWrappedSize : LargestUnwrappedSize)(paragraph, room, style.minSize);
     }
+    if (wraps && style.minSize > 0) paragraph.wrapWidth = BalancedWidth(paragraph);
     return Measure(paragraph);
 }
 

@@ -5,8 +5,6 @@
 namespace zorvan::kit {
 namespace {
 
-constexpr float SmallestTapTarget = 120;
-
 /// Paints a button in its tone, or in grey while it is not interactable.
 class ButtonPaint : public Component {
 public:
@@ -73,6 +71,7 @@ AnimTButton& WithIcon(AnimTButton& button, float side, Sprite icon) {
 AnimTButton& SlabButton(SceneObject& parent, std::string name, Place place, theme::Tone tone, float radius) {
     SceneObject& root = Group(parent, std::move(name), place);
     const Vec2 size = root.rect.Size();
+    using theme::SmallestTapTarget;
     const Vec2 lacking{std::max(SmallestTapTarget - size.x, 0.0f), std::max(SmallestTapTarget - size.y, 0.0f)};
     Group(root, "TapArea", {anchor::BottomLeft, anchor::TopRight, {}, lacking}).Add<Graphic>().catchesTaps = true;
 

@@ -53,6 +53,7 @@ inline constexpr float IconButtonSize = 132;
 /// Left free at the bottom of the menu, the map and the game scenes.
 inline constexpr float BannerHeight = 130;
 inline constexpr float SmallestText = 34;
+inline constexpr float SmallestTapTarget = 120;
 
 /// The sort orders of canvases.
 namespace order {

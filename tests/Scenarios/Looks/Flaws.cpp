@@ -1,0 +1,69 @@
+#include "Scenarios/Looks/Flaws.h"
+
+#include "Engine/Input/Screen.h"
+#include "Engine/Lettering/Lettering.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Inspection.h"
+#include "Engine/UI/Text.h"
+#include "Platform/Device.h"
+#include "Screens/Kit/Theme.h"
+#include "ZorvanPlugins/Settings/LangSlate.h"
+
+namespace zorvan {
+namespace {
+
+/// Canvas units to a local one. The simulated notch and a phone on its side shrink everything, and are left out.
+Vec2 ScaleOf(const InspectedItem& item) {
+    if (platform::device.facts.developer || Screen::Width() > Screen::Height()) return {100, 100};
+    // Some things breathe.
+    constexpr float Leeway = 1.02f;
+    const Vec2 size = item.object->rect.Size(), shown = item.box.Size() * Leeway / Screen::FitScale();
+    return {shown.x / size.x, shown.y / size.y};
+}
+
+bool IsUntranslated(const std::string& text) {
+    const bool hasKey = text.starts_with('<') && !text.starts_with("<size=");
+    return hasKey || text.find("[er") != std::string::npos || text.find("#1#") != std::string::npos;
+}
+
+bool LeavesScreen(Text& text, const Box& pixels) {
+    if (text.Object().GetAbove<Mask>()) return false;
+    const Box box = text.GetRect().LocalBox(), letters = text.GetLayout().bounds;
+    const Vec2 scale{pixels.Width() / box.Width(), pixels.Height() / box.Height()};
+    const Vec2 min = pixels.min + (letters.min - box.min) * scale, max = min + letters.Size() * scale;
+    return min.x < 0 || min.y < 0 || max.x > Screen::Size().x || max.y > Screen::Size().y;
+}
+
+const char* FlawOf(Text& text, const InspectedItem& item) {
+    if (text.GetLayout().fontSize * ScaleOf(item).y < theme::SmallestText) return "is too small";
+    if (text.Style().literal) return nullptr;
+    if (IsUntranslated(text.GetText())) return "is not translated";
+    if (text.Overflows()) return "overflows";
+    if (Lettering::Fitted(text.GetText(), text.Style(), text.GetRect().Size())->metrics.brokeWord) {
+        return "breaks a word";
+    }
+    return LeavesScreen(text, item.box) ? "leaves the screen" : nullptr;
+}
+
+bool IsHardToHit(const InspectedItem& item) {
+    const SceneObject* widened = item.object->FindChild("TapArea");
+    const Vec2 size = (widened ? widened : item.object)->rect.Size() * ScaleOf(item);
+    const float least = item.object->Get<LangSlate>() ? LangSlate::UnselectedHeight : theme::SmallestTapTarget;
+    return std::min(size.x, size.y) < least;
+}
+
+}  // namespace
+
+std::vector<std::string> FlawsOnScreen() {
+    std::vector<std::string> flaws;
+    for (const InspectedItem& item : Inspect()) {
+        if (item.tappable && IsHardToHit(item)) flaws.push_back(item.object->Path() + " is too small to tap");
+        Text* text = item.object->Get<Text>();
+        if (const char* flaw = text ? FlawOf(*text, item) : nullptr) {
+            flaws.push_back(item.object->Path() + " " + flaw + ": " + text->GetText());
+        }
+    }
+    return flaws;
+}
+
+}  // namespace zorvan
