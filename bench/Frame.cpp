@@ -40,7 +40,7 @@ Image& AddLayer(SceneObject& card, Sprite sprite, float inset) {
 /// Seven graphics from three atlases. A moving card turns, swells and glows without end.
 void BuildCard(SceneObject& card, Sprite picture, float side, bool moving) {
     Image& glow = AddLayer(card, "Kit/glow", -0.1f * side);
-    AddLayer(card, "Kit/shadow", -0.1f * side);
+    AddLayer(card, "Kit/round-64", -0.1f * side);
     AddLayer(card, "Kit/round-32", 0);
     AddLayer(card, "Backs/ANIMALS", 0.2f * side);
     AddLayer(card, "Kit/round-16", 0.05f * side);

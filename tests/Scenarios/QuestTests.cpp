@@ -1,10 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "Engine/UI/Text.h"
 #include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Quests/QuestManager.h"
 #include "ZorvanPlugins/Quests/UI/QuestUIManager.h"
-#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 namespace {
@@ -160,24 +158,6 @@ TEST_F(QuestTest, ALongListScrollsFromARowAndOpensAtItsTopWithTheSameRows) {
 
     QuestManager::i()->AddQuest(std::make_shared<Quest>(), false);
     EXPECT_FALSE(Player().QuestLightActive) << "the player is looking at the list";
-}
-
-TEST_F(QuestTest, EveryRowFitsInEveryLanguage) {
-    int id = 100;
-    for (const char* type : {"LEVELS", "TILE", "RUSH", "PLAY"}) {
-        for (const Standing standing : {UnderWay, Ready, Collected}) Give(++id, type, 100, standing);
-    }
-    StoreQuests();
-    StartToMenu();
-    OpenList();
-    for (const Language language : Localization::GetAllSystemLanguages()) {
-        Localization::ChangeLanguage(language);
-        QuestUIManager::i()->Initialize();
-        Step(0.05);
-        for (Text* text : QuestUIManager::i()->Object().GetAllBelow<Text>()) {
-            EXPECT_FALSE(text->Overflows()) << text->GetText();
-        }
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
+#include "Screens/Kit/Theme.h"
 
 namespace zorvan {
 
@@ -30,6 +31,11 @@ constexpr Place Fill(float inset) {
 
 constexpr Vec2 Square(float side) {
     return {side, side};
+}
+
+/// Where every scene has the icon button in this corner of its stage.
+constexpr Place Corner(Vec2 corner) {
+    return At(corner, (anchor::Center - corner) * 2 * theme::CornerInset, Square(theme::IconButtonSize));
 }
 
 }  // namespace zorvan

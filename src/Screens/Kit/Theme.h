@@ -50,6 +50,8 @@ inline constexpr float Lip = 14;
 inline constexpr float PanelWidth = 920;
 inline constexpr float PanelCorner = 64;
 inline constexpr float IconButtonSize = 132;
+/// From the edges of the stage to the middle of a button in its corner.
+inline constexpr float CornerInset = 106;
 /// Left free at the bottom of the menu, the map and the game scenes.
 inline constexpr float BannerHeight = 130;
 inline constexpr float SmallestText = 34;

@@ -13,7 +13,7 @@
 namespace zorvan {
 namespace {
 
-constexpr float TopBarY = -104, BottomBarY = theme::BannerHeight + 104, BarMargin = 40;
+constexpr float TopBarY = -theme::CornerInset, BottomBarY = theme::BannerHeight + 104, BarMargin = 40;
 
 /// Shows how many pairs were found in a row, from the second on.
 class ComboMeter : public Component {
@@ -50,11 +50,6 @@ void AddComboMeter(SceneObject& stage) {
     holder.Add<ComboMeter>(count, animator);
 }
 
-TButton& AddCornerButton(SceneObject& bar, std::string name, Vec2 corner, Sprite icon) {
-    const float inwards = (BarMargin + theme::IconButtonSize / 2) * (1 - 2 * corner.x);
-    return kit::IconButton(bar, std::move(name), At(corner, {inwards, TopBarY}, Square(theme::IconButtonSize)), icon);
-}
-
 TopPanelUI& AddTopPanel(SceneObject& stage, const LevelBars& bars) {
     SceneObject& bar = kit::Group(stage, "topPanelUI");
     auto& panel = bar.Add<TopPanelUI>();
@@ -64,7 +59,7 @@ TopPanelUI& AddTopPanel(SceneObject& stage, const LevelBars& bars) {
     };
     if (bars.time) panel.timeText = pill("timeText", -apart, "Icons/stopwatch");
     if (bars.moves) panel.movesText = pill("movesText", apart, "Icons/counterclockwise-arrows-button");
-    panel.settingsBtn = AddCornerButton(bar, "settingsBtn", anchor::TopRight, "Icons/gear");
+    panel.settingsBtn = kit::IconButton(bar, "settingsBtn", Corner(anchor::TopRight), "Icons/gear");
     panel.defaultColor = theme::White;
     panel.noTimeColor = theme::Gold;
     panel.animationCurve = {{0, 1}, {0.15f, 1.25f, Ease::Out}, {0.5f, 1}, {1, 1}};
@@ -93,7 +88,7 @@ HintButton& AddHintButton(SceneObject& stage) {
 }  // namespace
 
 void LevelScene::AddBars(const LevelBars& bars) {
-    display_.homeBtn = AddCornerButton(stage_, "homeBtn", anchor::TopLeft, "Icons/house");
+    display_.homeBtn = kit::IconButton(stage_, "homeBtn", Corner(anchor::TopLeft), "Icons/house");
     display_.topPanelUI = AddTopPanel(stage_, bars);
     const Place score = At(anchor::BottomLeft, {BarMargin + 165, BottomBarY}, {330, 100});
     kit::CurrencyCounter(stage_, "Score", score, "Icons/star", bars.score);

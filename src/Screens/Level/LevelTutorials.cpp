@@ -6,6 +6,7 @@
 #include "Game/Tutorial/TutorialBlockers.h"
 #include "Game/Tutorial/TutorialComponent_Arrow.h"
 #include "Game/Tutorial/TutorialComponents.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Level/LevelScene.h"
 #include "ZorvanPlugins/Widgets/UIRayCastReciever.h"
@@ -96,7 +97,7 @@ void AddHintBubble(Tutorial& tutorial) {
     Image& tail = kit::Rounded(paper, "Tail", At(anchor::BottomRight, {-110, 0}, Square(84)), theme::Paper, 14);
     tail.GetRect().SetRotation(45);
     kit::Picture(paper, "Bulb", At(anchor::Left, {150, 0}, Square(230)), "Large/light-bulb");
-    kit::Caption(paper, "Title", At(anchor::Top, {115, -86}, {670, 96}), "<HINT_TUTORIAL_TITLE>",
+    kit::Caption(paper, "Title", At(anchor::Top, {115, -86}, {670, 96}), "<HINT_TITLE>",
                  {.size = 68, .color = theme::Violet.face});
     kit::Caption(paper, "Text", Fill({280, 140, 50, 36}), "<HINT_TUTORIAL_TEXT>", {.size = 46});
     ComesAndGoes(tutorial, bubble.root, 0.15f);
@@ -118,12 +119,10 @@ void LevelScene::AddModeTutorial(const ModeTutorial& mode) {
     ComesAndGoes(tutorial, kit::Plain(*tutorial.MainPanel, "Shade", Fill(-FarOff), theme::Dim).Object());
 
     SceneObject& holder = kit::Group(*tutorial.MainPanel, "Sheet");
-    SceneObject& paper = kit::AddSheet(holder, {.title = mode.title, .height = 1060}).paper;
-    kit::Sunburst(paper, At(anchor::Top, {0, -300}, Square(470)));
-    kit::Bob(kit::Picture(paper, "Picture", At(anchor::Top, {0, -300}, Square(290)), mode.picture).Object());
-    kit::Caption(paper, "Text", At(anchor::Top, {0, -660}, {800, 260}), mode.text, {.size = 50});
-    tutorial.acceptBtn =
-        kit::TextButton(paper, "acceptBtn", At(anchor::Bottom, {0, 140}, {560, 160}), theme::Green, "<OK>");
+    SceneObject& paper = kit::AddSheet(holder, {.title = mode.title, .height = 1090}).paper;
+    kit::AddHero(paper, mode.picture);
+    kit::AddMessage(paper, mode.text, 5);
+    tutorial.acceptBtn = kit::TextButton(paper, "acceptBtn", kit::Row(0), theme::Green, "<OK>");
     ComesAndGoes(tutorial, holder, 0.1f);
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Layout/LayoutGroups.h"
 #include "Game/Map/Panel/LevelPopUpSlate.h"
 #include "Game/Map/Panel/PopUpPanel_MenuLevel.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Map/Lands.h"
 #include "Screens/Map/Tile.h"
@@ -75,7 +76,7 @@ void AddLevelPanel(SceneObject& scene, int sortOrder) {
     auto& panel = scene.AddChild("LevelPanel").Add<PopUpPanel_MenuLevel>();
     panel.MainPopUpPanel = panel.Object().AddChild("MainPopUpPanel");
     const kit::Dialog dialog =
-        kit::AddDialog(*panel.MainPopUpPanel, {.title = "<MAP_CHOOSE>", .height = 1000, .sortOrder = sortOrder});
+        kit::AddDialog(*panel.MainPopUpPanel, {.title = "<MAP_CHOOSE>", .height = 990, .sortOrder = sortOrder});
     dialog.paper.Parent()->Add<LandscapeZoom>();
     panel.myAnimator = dialog.animation;
     panel.LevelNumberText = AddHeader(dialog.paper);
@@ -84,8 +85,7 @@ void AddLevelPanel(SceneObject& scene, int sortOrder) {
     panel.LevelsParent = tray.Object().Add<StackLayout>(Axis::Horizontal).Object();
     panel.ButtonSlatePrefab = Template("Level", BuildLevelEntry);
 
-    auto& play = kit::TextButton(dialog.paper, "Play", At(anchor::Bottom, {0, 140}, {600, 170}), theme::Green, "<PLAY>",
-                                 "Kit/play");
+    auto& play = kit::TextButton(dialog.paper, "Play", kit::Row(0), theme::Green, "<PLAY>", "Kit/play");
     panel.PlayButtonAnimator = play.myAnimator;
     play.OnClick.Add(&panel, &PopUpPanel_MenuLevel::Play);
     dialog.AddCloseButton().OnClick.Add(&panel, &PopUpPanel_MenuLevel::DeactivatePopUp);

@@ -45,15 +45,15 @@ PageGuide& AddControls(SceneObject& scene, std::string name, const PageShape& sh
     const auto button = [&stage](const char* name, Vec2 anchor, Vec2 offset, Sprite icon) -> TButton& {
         return kit::IconButton(stage, name, At(anchor, offset, Square(theme::IconButtonSize)), std::move(icon));
     };
-    button("BackToMenu", anchor::TopLeft, {110, -110}, "Icons/house")
+    kit::IconButton(stage, "BackToMenu", Corner(anchor::TopLeft), "Icons/house")
         .OnClick.Add(&manager, &LevelsMenuManager::BackToMenu);
 
     auto& guide = canvas.Add<PageGuide>();
     const float row = shape.banner + 86;
-    guide.previous = button("GoToPreviousPage", anchor::BottomLeft, {110, row}, "Kit/chevron");
+    guide.previous = button("GoToPreviousPage", anchor::BottomLeft, {theme::CornerInset, row}, "Kit/chevron");
     kit::FaceOf(*guide.previous).FindChild("Icon")->rect.SetScale({-1, 1});
     guide.previous->OnClick.Add(&camera, &LevelsMenuScrollManager::GoToPreviousPage);
-    guide.next = button("GoToNextPage", anchor::BottomRight, {-110, row}, "Kit/chevron");
+    guide.next = button("GoToNextPage", anchor::BottomRight, {-theme::CornerInset, row}, "Kit/chevron");
     guide.next->OnClick.Add(&camera, &LevelsMenuScrollManager::GoToNextPage);
 
     const int pages = std::ssize(Lands());

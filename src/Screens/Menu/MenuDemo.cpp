@@ -78,7 +78,8 @@ void AddDemoCard(IconAnimation& demo, int index, const Action& onMatch = {}) {
 }  // namespace
 
 void AddDemo(SceneObject& stage) {
-    SceneObject& hand = kit::Group(stage, "Demo", At({0, 195}, {}));
+    SceneObject& hand = kit::Group(stage, "Demo", At({0, 240}, {}));
+    hand.rect.SetScale(0.92f);
     kit::Sunburst(hand, At({}, Square(1300)), theme::White.WithAlpha(0.1f));
     kit::Picture(hand, "Glow", At({}, Square(900)), "Kit/glow", theme::White.WithAlpha(0.2f));
     Particles& stars = AddStarBurst(hand);

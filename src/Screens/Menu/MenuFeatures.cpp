@@ -7,10 +7,10 @@
 namespace zorvan::menu {
 namespace {
 
-constexpr Place FeatureButtonPlace = At({}, {164, 170});
+constexpr Place FeatureButtonPlace = At({}, {156, 162});
 
 Text& AddFeatureLabel(SceneObject& slot, std::string name, std::string caption) {
-    const Place below = At(anchor::Bottom, {0, -36}, {218, 56});
+    const Place below = At(anchor::Bottom, {0, -36}, {222, 56});
     Text& label = kit::Caption(slot, std::move(name), below, std::move(caption), {.size = 38, .color = theme::White});
     kit::PopIn(label.Object(), 0.4f);
     return label;
@@ -18,7 +18,7 @@ Text& AddFeatureLabel(SceneObject& slot, std::string name, std::string caption) 
 
 /// One of the four places in the row, with its caption below.
 SceneObject& AddFeatureSlot(SceneObject& stage, int slot, std::string name, std::string caption) {
-    SceneObject& root = kit::Group(stage, std::move(name), At({(slot - 1.5f) * 225, -525}, FeatureButtonPlace.size));
+    SceneObject& root = kit::Group(stage, std::move(name), At({(slot - 1.5f) * 228, -474}, FeatureButtonPlace.size));
     AddFeatureLabel(root, "Label", std::move(caption));
     return root;
 }
@@ -67,7 +67,7 @@ void AddFeatures(SceneObject& stage, MenuController& controller) {
     AddGift(AddFeatureSlot(stage, 0, "Gift", "<MENU_GIFT>"));
     AddWheel(AddFeatureSlot(stage, 1, "Wheel", "<MENU_WHEEL>"), controller);
     AddQuests(AddFeatureSlot(stage, 2, "Quests", "<MENU_QUESTS>"), controller);
-    AddRanking(AddFeatureSlot(stage, 3, "Ranking", "<MENU_RANKING>"), controller);
+    AddRanking(AddFeatureSlot(stage, 3, "Ranking", "<RANKING_TITLE>"), controller);
 }
 
 }  // namespace zorvan::menu

@@ -8,12 +8,12 @@
 namespace zorvan::menu {
 namespace {
 
-constexpr float FooterY = theme::BannerHeight + 80;
+constexpr float FooterY = theme::BannerHeight + 72;
 /// Quiet, next to the buttons that matter more.
 constexpr theme::Tone FooterTone{theme::Blue.lip, Color::Hex(0x174F8A)};
 
 AnimTButton& AddFooterButton(SceneObject& stage, int slot, std::string name, Sprite glyph) {
-    const Place place = At(anchor::Bottom, {(slot - 1) * 130.0f, FooterY}, Square(92));
+    const Place place = At(anchor::BottomRight, {-theme::CornerInset + (slot - 2) * 124.0f, FooterY}, Square(88));
     AnimTButton& button = kit::RoundButton(stage, std::move(name), place, std::move(glyph), FooterTone);
     PopInButton(button, 0.45f + 0.04f * slot);
     return button;
@@ -36,7 +36,7 @@ Action OpensPage(void (Linker_Template::*open)()) {
 void AddFooter(SceneObject& stage) {
     const kit::Lettering faint{
         .size = theme::SmallestText, .color = theme::White.WithAlpha(0.75f), .alignment = anchor::Left};
-    kit::Caption(stage, "Version", At(anchor::BottomLeft, {190, FooterY}, {280, 60}), "", faint)
+    kit::Caption(stage, "Version", At(anchor::BottomLeft, {200, FooterY}, {280, 60}), "", faint)
         .Object()
         .Add<VersionCode>();
     AddFooterButton(stage, 0, "OPEN_SOCIAL_LINK", "Kit/people").OnClick.Add(OpensPage(&Linker::OPEN_SOCIAL_LINK));
@@ -45,7 +45,7 @@ void AddFooter(SceneObject& stage) {
 }
 
 void AddCookieNotice(SceneObject& stage) {
-    SceneObject& holder = kit::Group(stage, "Cookies", At(anchor::Bottom, {0, FooterY + 4}, {1020, 148}));
+    SceneObject& holder = kit::Group(stage, "Cookies", At(anchor::Bottom, {0, FooterY + 12}, {1020, 148}));
     Image& strip = kit::Rounded(holder, "CookiesGO", Fill(), theme::Ink, 44);
     strip.catchesTaps = true;
     SceneObject& notice = strip.Object();

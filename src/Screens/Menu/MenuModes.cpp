@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Game/Arcade/ArcadeButtonUI.h"
 #include "Game/Menu/MenuController.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Menu/MenuSections.h"
 #include "Screens/Results/MenuParts.h"
@@ -8,9 +9,9 @@
 namespace zorvan::menu {
 namespace {
 
-constexpr Place PlayPlace = At({0, -105}, {840, 200});
-constexpr Place EasyPlace = At({-280, -315}, {280, 160});
-constexpr Place ArcadePlace = At({152, -315}, {536, 160});
+constexpr Place PlayPlace = At({0, -48}, {840, 190});
+constexpr Place EasyPlace = At({-280, -256}, {280, 156});
+constexpr Place ArcadePlace = At({152, -256}, {536, 156});
 
 void AddArcade(SceneObject& stage, MenuController& controller) {
     controller.arcadeButton = AddArcadeButton(stage, "arcadeButton", ArcadePlace, "<ARCADE>");
@@ -52,13 +53,13 @@ void AddModes(SceneObject& stage, MenuController& controller) {
 }
 
 void AddEasyModePanel(SceneObject& stage, MenuController& controller) {
-    SceneObject& holder = kit::Group(stage, "NormalModes", At({0, -455}, {theme::PanelWidth + 20, 470}));
+    SceneObject& holder = kit::Group(stage, "NormalModes", At({0, -404}, {theme::PanelWidth + 20, 470}));
     const kit::Slab sheet = kit::AddSlab(holder, "Sheet", Fill(), theme::Sheet, theme::PanelCorner, 18);
     sheet.face.catchesTaps = true;
     SceneObject& paper = sheet.face.Object();
     kit::Picture(paper, "Picture", At(anchor::TopLeft, {150, -130}, Square(170)), "Large/fox");
     kit::Caption(paper, "Text", At(anchor::Top, {70, -130}, {560, 200}), "<EASY_TEXT>", {.size = 46});
-    const Place play = At(anchor::Bottom, {0, 115}, {620, 150});
+    const Place play = At(anchor::Bottom, {0, 120}, kit::RowSize);
     controller.playEasyModeButton = kit::TextButton(paper, "playEasyModeButton", play, theme::Violet, "<EASY_PLAY>");
     controller.closeNormalModesButton =
         kit::CloseButton(sheet.root, anchor::TopRight, {-28, -28}, "closeNormalModesButton");

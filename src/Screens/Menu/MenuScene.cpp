@@ -10,7 +10,8 @@ namespace zorvan {
 namespace {
 
 void AddMenuLogo(SceneObject& stage) {
-    SceneObject& title = kit::Group(stage, "Title", At({0, 565}, {}));
+    SceneObject& title = kit::Group(stage, "Title", At({0, 585}, {}));
+    title.rect.SetScale(0.9f);
     kit::Bob(kit::Logo(title, anchor::Center, {}), 8, 4);
     kit::PopIn(title);
 

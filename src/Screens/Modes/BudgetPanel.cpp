@@ -26,8 +26,9 @@ void AddBudgetBar(SceneObject& panel, Place place, const BudgetLook& look) {
 }  // namespace
 
 Text& AddBudgetPanel(SceneObject& stage, const BudgetLook& look) {
-    SceneObject& root =
-        kit::Rounded(stage, "Budget", At(anchor::Top, {0, -104}, BudgetSize), theme::Ink, BudgetSize.y / 2).Object();
+    SceneObject& root = kit::Rounded(stage, "Budget", At(anchor::Top, {0, -theme::CornerInset}, BudgetSize), theme::Ink,
+                                     BudgetSize.y / 2)
+                            .Object();
     SceneObject& disc = kit::Rounded(root, "Disc", At(anchor::Left, {66, 0}, Square(112)), look.tone.face, 56).Object();
     kit::Rounded(disc, "Face", Fill(8), theme::Paper, 48);
     kit::Picture(disc, "Icon", Fill(21), look.icon);

@@ -1,12 +1,12 @@
 #include "Engine/Layout/LayoutGroups.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollView.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
-#include "Screens/Online/OnlineParts.h"
 #include "Screens/Online/OnlinePopUps.h"
+#include "Screens/Online/ScoreRow.h"
 #include "ZorvanPlugins/Leaderboards/LeaderboardPanel.h"
 #include "ZorvanPlugins/Leaderboards/LeaderboardPopUp.h"
-#include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan {
 namespace {
@@ -41,7 +41,7 @@ SceneObject& AddLoadingPanel(SceneObject& root, Image& backdrop, Action giveUp) 
     veil.catchesTaps = true;
     veil.Object().SetActive(false);
     const kit::Slab card = kit::AddSlab(veil.Object(), "Card", At({}, {520, 420}), theme::Sheet, theme::PanelCorner);
-    AddWaitingRing(card.face.Object(), At({0, 50}, Square(170)));
+    kit::WaitingRing(card.face.Object(), "Ring", At({0, 50}, Square(170)));
     kit::Caption(card.face.Object(), "Caption", At({0, -115}, {440, 80}), "<RANKING_LOADING>");
     kit::CloseButton(card.root, anchor::TopRight, {-20, -14}, "cancelButton").OnClick.Add(std::move(giveUp));
     kit::PopIn(card.root);
@@ -51,16 +51,6 @@ SceneObject& AddLoadingPanel(SceneObject& root, Image& backdrop, Action giveUp) 
     waiting.backdrop = backdrop;
     waiting.card = card.root;
     return veil.Object();
-}
-
-SceneObject& AddEmptyBoard(SceneObject& parent) {
-    SceneObject& empty = kit::Group(parent, "emptyGO");
-    kit::Sunburst(empty, At({0, 190}, Square(700)));
-    kit::Bob(kit::Picture(empty, "Trophy", At({0, 190}, Square(380)), "Large/trophy").Object());
-    kit::Caption(empty, "Headline", At({0, -220}, {780, 110}), "<RANKING_EMPTY>", {.size = 64});
-    kit::Caption(empty, "Advice", At({0, -370}, {740, 170}), "<RANKING_EMPTY_ADVICE>",
-                 {.size = 46, .color = theme::SoftInk, .alignment = anchor::Top});
-    return empty;
 }
 
 void AddPodium(LeaderboardPanel& panel) {
@@ -74,18 +64,11 @@ void AddPodium(LeaderboardPanel& panel) {
 
 LeaderboardPanel& AddBoard(SceneObject& window, std::string name) {
     SceneObject& root = kit::Group(window, std::move(name));
-    root.Add<Graphic>().catchesTaps = true;
-    SceneObject& list = kit::Group(root, "scoresParent", At(anchor::Top, {}, ScoreRowSize));
-    list.rect.SetPivot(anchor::Top);
-    list.Add<StackLayout>(Axis::Vertical, RowSpacing).padding = {.top = 24, .bottom = RowSpacing};
-    list.Add<SizeFitter>();
-    root.Add<ScrollView>().content = list;
-
     LeaderboardPanel& panel = root.Add<LeaderboardPanel>();
-    panel.scoresParent = list;
+    panel.scoresParent = kit::AddList(root, "scoresParent", ScoreRowSize.x, RowSpacing).content;
     panel.rowTemplate = Template("Row", BuildScoreRow);
     AddPodium(panel);
-    panel.emptyGO = AddEmptyBoard(root);
+    panel.emptyGO = kit::AddEmptyNotice(root, "emptyGO", "Large/trophy", "<RANKING_EMPTY>", "<RANKING_EMPTY_ADVICE>");
     return panel;
 }
 
@@ -99,10 +82,8 @@ TButton& AddTab(SceneObject& paper, std::string name, float side, std::string te
 }  // namespace
 
 void BuildLeaderboardPopUp(SceneObject& root) {
-    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<RANKING_TITLE>", .height = 1540});
-    LeaderboardPopUp& popUp = root.Add<LeaderboardPopUp>();
+    const auto [dialog, popUp] = kit::AddPopUp<LeaderboardPopUp>(root, {.title = "<RANKING_TITLE>", .height = 1540});
     popUp.AndroidBackClosable = true;
-    popUp.animPanel = dialog.animation;
     popUp.closeButton = dialog.AddCloseButton();
 
     popUp.weeklyBtn = AddTab(dialog.paper, "weeklyBtn", -1, "<RANKING_WEEKLY>");

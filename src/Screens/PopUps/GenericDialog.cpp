@@ -1,4 +1,5 @@
 #include "Engine/UI/Canvas.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/PopUps/StandardPopUps.h"
 #include "ZorvanPlugins/PopUps/GenericPopUp.h"
@@ -30,8 +31,7 @@ void BuildGenericPopUp(SceneObject& root) {
     dialog.title = sheet.title;
     dialog.icon = kit::Picture(sheet.paper, "icon", At(anchor::Top, {0, -240}, Square(230)), "Large/fox");
     dialog.content = kit::Caption(sheet.paper, "content", At(anchor::Top, {0, -490}, {800, 230}), "");
-    TButton& yes =
-        kit::TextButton(sheet.paper, "yesButton", At(anchor::Bottom, {0, 130}, {520, 150}), theme::Green, "");
+    TButton& yes = kit::TextButton(sheet.paper, "yesButton", kit::Row(0), theme::Green, "");
     dialog.yesButton = yes;
     dialog.button = kit::CaptionOf(yes);
     dialog.noButton = sheet.AddCloseButton("noButton");

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/Linker/Linker.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
@@ -12,7 +13,7 @@
 namespace zorvan {
 namespace {
 
-constexpr float AnswerRowWidth = 800, AnswerHeight = 150;
+constexpr float AnswerRowWidth = 800, AnswerHeight = kit::RowSize.y;
 
 /// Stacks the parts that a preset uses from the top of the paper, and makes the paper as high as they need.
 class PopUpSheet : public Layout {
@@ -43,7 +44,7 @@ void AddPopUpContent(PopUpObject& popUp, SceneObject& paper) {
     SceneObject& content = kit::Group(paper, "_ContentPanel");
     popUp._ContentPanel = content;
     popUp._ContentImage = kit::Picture(content, "_ContentImage", stacked, {});
-    Text& text = kit::Caption(content, "_ContentText", stacked, "", {.size = 46});
+    Text& text = kit::Caption(content, "_ContentText", stacked, "", {.size = 48});
     TextStyle style = text.Style();
     style.lineSpacing = 1.12f;
     text.SetStyle(style);
@@ -51,7 +52,7 @@ void AddPopUpContent(PopUpObject& popUp, SceneObject& paper) {
 }
 
 void AddPopUpAnswers(PopUpObject& popUp, SceneObject& paper) {
-    const Place row = At(anchor::Bottom, {0, 130}, {AnswerRowWidth, AnswerHeight});
+    const Place row = kit::Row(0, AnswerRowWidth);
     popUp.YesNoPanel = kit::Group(paper, "YesNoPanel", row);
     popUp.closeBtn =
         kit::TextButton(*popUp.YesNoPanel, "closeBtn", At({-207, 0}, {386, AnswerHeight}), theme::Snow, "");
@@ -61,7 +62,7 @@ void AddPopUpAnswers(PopUpObject& popUp, SceneObject& paper) {
     popUp._YesText = kit::CaptionOf(*popUp.acceptBtn);
 
     popUp.OkPanel = kit::Group(paper, "OkPanel", row);
-    TButton& ok = kit::TextButton(*popUp.OkPanel, "ButtonOK", At({}, {520, AnswerHeight}), theme::Green, "");
+    TButton& ok = kit::TextButton(*popUp.OkPanel, "ButtonOK", At({}, kit::RowSize), theme::Green, "");
     ok.OnClick.Add(&popUp, &PopUpObject::ButtonOK);
     popUp._OkText = kit::CaptionOf(ok);
 }

@@ -13,42 +13,42 @@ namespace zorvan {
 using namespace results;
 
 void BuildWinPopUp(SceneObject& root) {
-    const auto [dialog, popUp] = AddPopUp<WinPopUp>(root, {.height = 1130});
+    const auto [dialog, popUp] = kit::AddPopUp<WinPopUp>(root, {.height = 1130});
     popUp.titleText = dialog.title;
     const Place corner = At(anchor::TopRight, {-100, -190}, Square(120));
     kit::RoundButton(dialog.paper, "ShareWithSCREENSHOT", corner, "Kit/share", theme::Blue)
         .OnClick.Add(&Share::ShareWithSCREENSHOT);
     popUp.league = AddLeagueView(dialog.paper);
-    popUp.continueBtn = kit::TextButton(dialog.paper, "continueBtn", Row(0), theme::Green, "<CONTINUE>");
+    popUp.continueBtn = kit::TextButton(dialog.paper, "continueBtn", kit::Row(0), theme::Green, "<CONTINUE>");
     kit::Breathe(kit::CaptionOf(*popUp.continueBtn).Object());
     AddConfettiCannons(dialog.content);
 }
 
 void BuildLosePopUp(SceneObject& root) {
-    const auto [dialog, popUp] = AddPopUp<LosePopUp>(root, {"<LOSE_TITLE>", 970, theme::Coral});
-    AddHero(dialog.paper, "Large/crying-face", Mood::Sad);
-    AddMessage(dialog.paper, "<LOSE_TEXT>");
-    popUp.retryBtn = AddVideoButton(popUp, dialog.paper, "retryBtn", 1, "<LOSE_RETRY>");
+    const auto [dialog, popUp] = kit::AddPopUp<LosePopUp>(root, {"<LOSE_TITLE>", 970, theme::Coral});
+    kit::AddHero(dialog.paper, "Large/crying-face", kit::Mood::Sad);
+    kit::AddMessage(dialog.paper, "<LOSE_TEXT>");
+    popUp.retryBtn = AddVideoButton(popUp, dialog.paper, "retryBtn", 1, theme::Green, "<LOSE_RETRY>");
     MakeRoomFor(*popUp.retryBtn, dialog.paper);
-    popUp.continueBtn = kit::TextButton(dialog.paper, "continueBtn", Row(0), theme::Snow, "<LOSE_GIVE_UP>");
+    popUp.continueBtn = kit::TextButton(dialog.paper, "continueBtn", kit::Row(0), theme::Snow, "<LOSE_GIVE_UP>");
 }
 
 void BuildQuitPopUp(SceneObject& root) {
-    const auto [dialog, popUp] = AddPopUp<QuitPopUp>(root, {"<QUIT_TITLE>", 1150});
+    const auto [dialog, popUp] = kit::AddPopUp<QuitPopUp>(root, {"<QUIT_TITLE>", 1150});
     popUp.AndroidBackClosable = true;
-    AddHero(dialog.paper, "Large/door", Mood::Sad);
-    AddMessage(dialog.paper, "<QUIT_TEXT>");
-    popUp.stayBtn = kit::TextButton(dialog.paper, "stayBtn", Row(1), theme::Green, "<QUIT_STAY>");
-    popUp.exitBtn = kit::TextButton(dialog.paper, "exitBtn", Row(0), theme::Coral, "<QUIT_LEAVE>");
+    kit::AddHero(dialog.paper, "Large/door", kit::Mood::Sad);
+    kit::AddMessage(dialog.paper, "<QUIT_TEXT>");
+    popUp.stayBtn = kit::TextButton(dialog.paper, "stayBtn", kit::Row(1), theme::Green, "<QUIT_STAY>");
+    popUp.exitBtn = kit::TextButton(dialog.paper, "exitBtn", kit::Row(0), theme::Coral, "<QUIT_LEAVE>");
     popUp.closeBtn = dialog.AddCloseButton("closeBtn");
 }
 
 void BuildVideoRewardedPopUp(SceneObject& root) {
-    const auto [dialog, popUp] = AddPopUp<VideoRewardPopUp>(root, {"<HINT_OFFER_TITLE>", 970});
+    const auto [dialog, popUp] = kit::AddPopUp<VideoRewardPopUp>(root, {"<HINT_TITLE>", 970});
     popUp.AndroidBackClosable = true;
-    popUp.amountText = AddAmount(AddHero(dialog.paper, "Large/light-bulb", Mood::Bright), "amountText");
-    AddMessage(dialog.paper, "<HINT_OFFER_TEXT>");
-    popUp.acceptBtn = AddVideoButton(popUp, dialog.paper, "acceptBtn", 0, "<WATCH_VIDEO>");
+    popUp.amountText = AddAmount(kit::AddHero(dialog.paper, "Large/light-bulb"), "amountText");
+    kit::AddMessage(dialog.paper, "<HINT_OFFER_TEXT>");
+    popUp.acceptBtn = AddVideoButton(popUp, dialog.paper, "acceptBtn", 0, theme::Amber, "<WATCH_VIDEO>");
     popUp.closeBtn = dialog.AddCloseButton("closeBtn");
 }
 

@@ -36,7 +36,7 @@ Text& AddFigure(SceneObject& paper, std::string name, float column, Sprite icon,
 }  // namespace
 
 void BuildStatisticsPopUp(SceneObject& root) {
-    const auto [dialog, popUp] = AddPopUp<StaticsController>(root, {"<STATS_TITLE>", 1430});
+    const auto [dialog, popUp] = kit::AddPopUp<StaticsController>(root, {"<STATS_TITLE>", 1430});
     popUp.AndroidBackClosable = true;
     popUp.league = AddLeagueView(dialog.paper);
     popUp.animator = popUp.league->medalAnimator;

@@ -1,6 +1,7 @@
 #include "Screens/Rewards/Chest.h"
 
 #include "Engine/UI/Canvas.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Rewards/ChestParts.h"
 #include "Screens/Rewards/RewardChoice.h"
 #include "Screens/Rewards/RewardPicture.h"
@@ -125,7 +126,7 @@ void BuildChestPopUp(SceneObject& root) {
     SceneObject& opened = AddChestPictures(popUp, chest);
     SceneObject& rewards = AddPrizes(popUp, content);
 
-    const Place buttonPlace = At({0, -700}, {600, 164});
+    const Place buttonPlace = At({0, -700}, kit::RowSize);
     SceneObject& opening = kit::Group(content, "Opening", buttonPlace);
     AddChestButton(opening, "openButton", "<CHEST_OPEN>", {&popUp, &ChestPopUp::OpenChest});
     SceneObject& collecting = kit::Group(content, "Collecting", buttonPlace);

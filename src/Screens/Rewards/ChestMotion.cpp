@@ -7,8 +7,6 @@
 namespace zorvan {
 namespace {
 
-constexpr float ChestDim = 0.98f;
-
 /// Also undoes all that a show has done.
 Clip ChestHidden(const ChestParts& parts) {
     Clip clip;
@@ -18,7 +16,7 @@ Clip ChestHidden(const ChestParts& parts) {
 
 Clip ChestDrop(const ChestParts& parts) {
     return ChestHidden(parts)
-        .Alpha(parts.backdrop, {{0, theme::Dim.a}, {0.2f, ChestDim}})
+        .Alpha(parts.backdrop, {{0, theme::Dim.a}, {0.2f, 1}})
         .Alpha(parts.all, {{0, 0}, {0.08f, 1}})
         .Scale(parts.title, {{0.1f, 0}, {0.42f, 1, Ease::OutBack}})
         .MoveY(parts.chest, {{0, 1300}, {0.25f, 0, Ease::In}})
@@ -62,7 +60,7 @@ Clip ChestBurst(ChestPopUp& popUp, const ChestParts& parts) {
 
 Clip ChestLeave(ChestPopUp& popUp, const ChestParts& parts) {
     return Clip()
-        .Alpha(parts.backdrop, {{0.05f, ChestDim}, {0.22f, 0}})
+        .Alpha(parts.backdrop, {{0.05f, 1}, {0.22f, 0}})
         .Alpha(parts.all, {{0, 1}, {0.18f, 0}})
         .Scale(parts.all.Object(), {{0, 1}, {0.2f, 0.85f, Ease::In}})
         .AtEnd({&popUp, &ChestPopUp::ANIMATOR_CLOSEPOPUP});

@@ -3,12 +3,12 @@
 #include "Engine/Layout/LayoutGroups.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScrollView.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftPanelUI.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftUI.h"
 #include "ZorvanPlugins/Widgets/Effects/UIGradient.h"
 #include "ZorvanPlugins/Widgets/Fades/FakeFadeCanvas.h"
-#include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan {
 namespace {
@@ -73,9 +73,7 @@ Particles& AddGiftTwinkles(const kit::Dialog& dialog) {
 }  // namespace
 
 void BuildDailyGiftPopUp(SceneObject& root) {
-    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<DAILYGIFT>", .height = 1580});
-    auto& popUp = root.Add<DailyGiftPanelUI>();
-    popUp.animPanel = dialog.animation;
+    const auto [dialog, popUp] = kit::AddPopUp<DailyGiftPanelUI>(root, {.title = "<DAILYGIFT>", .height = 1580});
     popUp.myCG = root.Add<CanvasGroup>();
     popUp.myParticleSystemRenderer = AddGiftTwinkles(dialog);
     AddGiftLadder(popUp, dialog.paper);

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Layout/LayoutGroups.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Kit/Switches.h"
 #include "Screens/Settings/LanguageWheel.h"
@@ -36,8 +37,8 @@ void AddSettingsSwitches(SceneObject& paper, SettingsPanel& settings) {
 
 /// In a row, so that sharing moves to the middle where there is no privacy button.
 void AddSettingsButtons(SceneObject& paper, SettingsPanel& settings) {
-    constexpr Place Half = At({}, {390, 144});
-    SceneObject& row = kit::Group(paper, "Buttons", At(anchor::Bottom, {0, 125}, {810, Half.size.y}));
+    constexpr Place Half = At({}, {390, kit::RowSize.y});
+    SceneObject& row = kit::Group(paper, "Buttons", kit::Row(0, 800));
     row.Add<StackLayout>(Axis::Horizontal, 20);
     AnimTButton& privacy = kit::TextButton(row, "UpdateGDPR", Half, theme::Snow, "<PRIVACY>");
     privacy.OnClick.Add(&settings, &SettingsPanel::UpdateGDPR);
@@ -48,12 +49,12 @@ void AddSettingsButtons(SceneObject& paper, SettingsPanel& settings) {
 }  // namespace
 
 void BuildSettingsPopUp(SceneObject& root) {
-    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<SETTINGS>", .height = 1540});
+    const kit::Dialog dialog = kit::AddDialog(root, {.title = "<SETTINGS>", .height = 1560});
     SettingsPanel& settings = root.Add<SettingsPanel>();
     settings.UI_Animator() = dialog.animation;
     dialog.AddCloseButton().OnClick.Add(&settings, &SettingsPanel::ClosePopUp);
     AddSettingsSwitches(dialog.paper, settings);
-    AddLanguageWheel(dialog.paper, At(anchor::Bottom, {0, 550}, {800, 610}), settings);
+    AddLanguageWheel(dialog.paper, At(anchor::Bottom, {0, 560}, {800, 610}), settings);
     AddSettingsButtons(dialog.paper, settings);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/Canvas.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "Screens/Rewards/RewardChoice.h"
 #include "Screens/Wheel/PrizeWheel.h"
@@ -40,8 +41,8 @@ void AnimateOpening(Animator& animator, SceneObject& content) {
 }
 
 void AddSpinButton(RoulettePopUp& popUp, SceneObject& content) {
-    TButton& button =
-        kit::TextButton(content, "_spinButton", At(UnderTheWheel, {760, 180}), theme::Green, "<TOUCH_TO_SPIN>");
+    TButton& button = kit::TextButton(content, "_spinButton", At(UnderTheWheel, {760, kit::RowSize.y}), theme::Green,
+                                      "<TOUCH_TO_SPIN>");
     button.OnClick.Add(&popUp, &RoulettePopUp::Spin);
     popUp._roulette->_spinButton = button;
     popUp._roulette->textBtn = kit::CaptionOf(button);
@@ -58,7 +59,7 @@ void AddSpinButton(RoulettePopUp& popUp, SceneObject& content) {
 
 /// It goes with the first spin, after which the prize is the only way out.
 void AddWheelCloseButton(RoulettePopUp& popUp, SceneObject& content) {
-    TButton& button = kit::CloseButton(content, anchor::TopRight, {-110, -120});
+    TButton& button = kit::CloseButton(content, anchor::TopRight, Corner(anchor::TopRight).position);
     button.OnClick.Add(&popUp, &RoulettePopUp::ClosePopUp);
     SceneObject& part = button.Object();
     AnimatorLayer& layer = popUp.MainAnimator->Layer(popUp.MainAnimator->LayerCount());

@@ -26,6 +26,14 @@ TEST_F(Texts, ShrinkNoFurtherThanTheyMustAndBreakNoWord) {
     }
 }
 
+TEST_F(Texts, BestFitLeavesNoWordAloneOnALine) {
+    Text& text = Write("one two six ten one two", {.size = 40, .minSize = 20});
+    text.GetRect().SetSize({text.MeasureWidth(text.GetText()) - 5, 400});
+    ASSERT_EQ(text.GetLayout().lines.size(), 2u);
+    EXPECT_EQ(text.GetLayout().lines[1].firstCharacter, 12);
+    EXPECT_EQ(text.GetLayout().fontSize, 40);
+}
+
 TEST_F(Texts, BreakKoreanAtItsSpacesUnlessAWordFillsTheLine) {
     const auto linesOf = [this](const std::string& words) {
         Text& text = Write(words);

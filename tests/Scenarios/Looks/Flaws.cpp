@@ -48,8 +48,9 @@ const char* FlawOf(Text& text, const InspectedItem& item) {
 bool IsHardToHit(const InspectedItem& item) {
     const SceneObject* widened = item.object->FindChild("TapArea");
     const Vec2 size = (widened ? widened : item.object)->rect.Size() * ScaleOf(item);
-    const float least = item.object->Get<LangSlate>() ? LangSlate::UnselectedHeight : theme::SmallestTapTarget;
-    return std::min(size.x, size.y) < least;
+    // A row of the language list may be lower, and also shrinks as it fades.
+    if (item.object->Get<LangSlate>()) return item.object->rect.Size().y < LangSlate::UnselectedHeight;
+    return std::min(size.x, size.y) < theme::SmallestTapTarget;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(LevelTour, FirstHint) {
 }
 
 TEST_F(LevelTour, Win) {
-    EnterLevel(18, R"({"CurrentRank": 5, "_currentExp": 40, "Settings": null})");
+    EnterLevel(14, R"({"_currentLevel": 5, "_currentExp": 20, "Settings": null})");
     MatchPair();
     Step(3);
     MatchPair();
@@ -70,9 +70,10 @@ TEST_F(LevelTour, Win) {
     Stop("level");
     Tap(CardsFaceDown().at(4));
     ClearBoard();
-    AwaitPopUp("WinPopUp", 1.5);
+    AwaitPopUp("WinPopUp", 0);
+    ASSERT_TRUE(StepUntil([this] { return CanTap("continueBtn"); }));
+    Step(0.4);
     Stop("level-win");
-    Step(2);
     Press("ShareWithSCREENSHOT");
     Stop("share-picture");
 }
@@ -92,7 +93,7 @@ TEST_F(LevelTour, LimitedTime) {
 }
 
 TEST_F(LevelTour, ArcadeAndRanking) {
-    StorePlayer(1, R"({"Settings": null, "Currency": {"_keys": ["ArcadeCoins", "Hint"], "_values": [1, 3]}})");
+    StorePlayer(1, R"({"Settings": null})");
     SetOutFromMenu();
     TapWhenReady("arcadeButton");
     Introduce("ArcadeGame", "arcade");
@@ -108,6 +109,7 @@ TEST_F(LevelTour, ArcadeAndRanking) {
     AwaitPopUp("ArcadeWinPopUp");
     Stop("arcade-win");
     Remote().RC_ArcadeSettings.INITIAL_TIME = 0;
+    CurrencyManager::i()->SetCurrency(CurrencyManager::ARCADE_COINS, 0);
     Press("continueBtn");
     AwaitPopUp("ArcadeLosePopUp");
     Stop("arcade-lose");
@@ -121,8 +123,9 @@ TEST_F(LevelTour, ArcadeAndRanking) {
     Press("closeBtn", 1.2);
 
     Json board;
-    for (int score = 910; const char* name : {"Mika", "Sofía", "Jonas", "Amira", "Léa", "Kenji", "Priya", "Tom", "Olga"}) {
-        board.push_back({{"uid", name}, {"username", name}, {"score", score -= 70}, {"photoURL", ""}});
+    for (int score = 700;
+         const char* name : {"Mika", "Sofía", "Jonas", "Amira", "Léa", "Kenji", "Priya", "Tom", "Olga"}) {
+        board.push_back({{"uid", name}, {"username", name}, {"score", score -= 55}, {"photoURL", ""}});
     }
     Store("Leaderboard", board);
     Press("endGameBtn");
@@ -140,11 +143,8 @@ TEST_F(LevelTour, ArcadeAndRanking) {
     Press("closeButton");
 
     Arrive("Menu");
-    Store("WeeklyLeaderboard", {});
     Step(1.2);
     Stop("menu-no-lives");
-    Press("leaderboardButton", 1);
-    Stop("ranking-empty");
 }
 
 }  // namespace

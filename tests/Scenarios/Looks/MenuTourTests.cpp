@@ -17,13 +17,15 @@ namespace {
 Json QuestsOfEveryKind() {
     Json quests;
     int id = 100;
-    for (const auto& [kind, list] : {std::pair{"RUSH", "list_rush"}, {"LEVELS", "list_levels"}, {"TILE", "list_tile"}, {"PLAY", "list_play"}}) {
+    for (const auto& [kind, list] :
+         {std::pair{"RUSH", "list_rush"}, {"LEVELS", "list_levels"}, {"TILE", "list_tile"}, {"PLAY", "list_play"}}) {
         for (const auto& [completed, collected] : {std::pair{false, false}, {true, false}, {true, true}}) {
             const Json shared{{"_uniqueID", "OPTIONAL" + std::to_string(++id)}, {"_isCompleted", completed}};
             Json& quest = quests[completed ? "_CompletedQuestList" : "_ActiveQuestList"].emplace_back(shared);
             quest.update({{"_ID", id}, {"_Reward", 1000}, {"_isCollected", collected}});
             Json& condition = quests[list].emplace_back(shared);
-            condition.update({{"_Type", kind}, {"_Desc_Key", "<QUEST_" + std::string(kind) + ">"}, {"_Parameter1", 100}});
+            condition.update(
+                {{"_Type", kind}, {"_Desc_Key", "<QUEST_" + std::string(kind) + ">"}, {"_Parameter1", 100}});
         }
     }
     return quests;
@@ -31,8 +33,6 @@ Json QuestsOfEveryKind() {
 
 TEST_F(Tour, FirstStart) {
     SetOut({"--eu", "yes"});
-    Step(0.5);
-    Stop("start-splash");
     WaitForPopUp("GDPR");
     Step(0.5);
     Stop("start-consent");
@@ -49,8 +49,13 @@ TEST_F(Tour, FirstStart) {
 }
 
 TEST_F(Tour, MenuAndItsNotices) {
-    StorePlayer(18, R"({"CurrentRank": 5, "_currentExp": 240})");
-    SetOutFromMenu();
+    StorePlayer(18, R"({"_currentLevel": 5, "_currentExp": 240,
+        "Stadistics": {"stadistics": [{"time": 42, "moves": 14, "score": 180}]}})");
+    SetOut();
+    Step(0.5);
+    Stop("start-splash");
+    Arrive("Menu");
+    Step(1.5);
     Stop("menu");
     Press("leagueButton", 1.5);
     Stop("menu-statistics");
@@ -58,8 +63,12 @@ TEST_F(Tour, MenuAndItsNotices) {
     Press("ShowQuestUI");
     Stop("quests-empty");
     Press("closeButton");
+    PopUp::ShowAdvancedPopUp(PopUp::LEADERBOARD_POPUP);
+    Step(1);
+    Stop("ranking-empty");
+    Press("closeButton");
     for (const auto& [preset, way] : {std::pair{"Rate", "closeBtn"}, {"Default", "ButtonOK"}}) {
-        PopUp::ShowPopUp(preset, {});
+        PopUp::ShowPopUp(preset, {Nobody, [](PopUpResponse) {}});
         Step(0.5);
         Stop(std::string("notice-") + preset);
         Press(way);
@@ -93,7 +102,7 @@ TEST_F(Tour, Rewards) {
     SetOutFromMenu();
     Press("GiftReadyButton", 2);
     Stop("gift-first");
-    Press("collectButton", 0.9);
+    Press("collectButton", 0.75);
     Stop("gift-chest");
     ASSERT_TRUE(StepUntil([this] { return CanTap("_reclaimButton"); }));
     Step(0.6);
@@ -121,8 +130,7 @@ TEST_F(Tour, Rewards) {
 TEST_F(Tour, Map) {
     StorePlayer(18);
     SetOutFromMenu();
-    Press("playButton", 0.3);
-    Stop("loading");
+    Tap("playButton");
     Arrive("LevelsMenu");
     Step(1);
     Stop("map-1");
@@ -133,6 +141,8 @@ TEST_F(Tour, Map) {
         Press("GoToNextPage", 1.2);
         Stop(page);
     }
+    Press("BackToMenu", 0.15);
+    Stop("loading");
 }
 
 TEST_F(Tour, Ads) {
@@ -146,7 +156,9 @@ TEST_F(Tour, Ads) {
     };
     for (const AdTip& tip : AdTips) {
         const std::string number = std::to_string(&tip - AdTips.data() + 1);
-        show("ad-banner-" + number, 0, [&](auto& root) { BuildBannerAd(root, tip, {-1, 50}, platform::AdPosition::Bottom); });
+        show("ad-banner-" + number, 0, [&](auto& root) {
+            BuildBannerAd(root, tip, {-1, 50}, platform::AdPosition::Bottom);
+        });
         show("ad-full-" + number, 0.6, [&](auto& root) { BuildInterstitialAd(root, tip, {}); });
     }
     show("ad-video", 2, [](auto& root) { BuildRewardedAd(root, AdTips[0], {}, {}); });

@@ -166,7 +166,7 @@ TEST_F(Ranking, ADatabaseThatFallsSilentInMidSubmissionClosesThePopUp) {
     OpenRanking(120);
     EXPECT_FALSE(HasPopUp("LeaderboardPopUp"));
     EXPECT_EQ(closes, 1);
-    EXPECT_TRUE(SeesText("The ranking can't be reached"));
+    EXPECT_TRUE(SeesText("The ranking can’t be reached"));
     EXPECT_THAT(ReportedErrors(), ElementsAre(StartsWith("Error al actualizar el Score (")));
     EXPECT_EQ(ServiceCalls("database", "RunTransaction").size(), 1u);
 

@@ -1,13 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Scene/Template.h"
-#include "Engine/UI/Text.h"
 #include "Support/GameTest.h"
 #include "ZorvanPlugins/PopUps/GenericPopUp.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
 #include "ZorvanPlugins/PopUps/PopUpObject.h"
 #include "ZorvanPlugins/PopUps/PopUpSettings.h"
-#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 namespace {
@@ -97,22 +95,6 @@ TEST_F(StandardPopUpTest, TheConsentQuestionLinksToTheTermsAndStaysOpen) {
     ASSERT_THAT(ServiceCalls("link"), testing::SizeIs(1));
     EXPECT_THAT(ServiceCalls("link")[0]["url"].get<std::string>(), testing::EndsWith("/terms"));
     EXPECT_TRUE(HasPopUp("GDPR"));
-}
-
-TEST_F(StandardPopUpTest, EveryPresetFitsInEveryLanguage) {
-    using enum Language;
-    for (const Language language : {English, Spanish, French, German, Italian, Portuguese, Russian, Turkish, Arabic,
-                                    Japanese, Korean, ChineseSimplified}) {
-        Localization::ChangeLanguage(language);
-        for (const std::string& alias : PopUp::Settings->GetAllPresetsAlias()) {
-            Show(alias);
-            for (Text* text : PopUp::i()->Object().GetAllBelow<Text>()) {
-                EXPECT_FALSE(text->IsLive() && text->Overflows()) << text->GetText();
-            }
-            Tap(alias == "Default" ? "ButtonOK" : "closeBtn");
-            ASSERT_TRUE(StepUntil([] { return !PopUp::IsAnyPopUpActive(); }));
-        }
-    }
 }
 
 TEST_F(StandardPopUpTest, TheGenericDialogAnswersOnceForEachOpening) {

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/TextField.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
@@ -106,8 +107,7 @@ SignInForm& BuildSignInDialog(SceneObject& root, const AccountDetails& details) 
                      {.size = 36, .color = theme::Coral.lip, .alignment = anchor::TopLeft})
             .Object();
 
-    form.confirmButton = kit::TextButton(paper, "confirmButton", At(anchor::Bottom, {0, 155}, {640, 170}), theme::Green,
-                                         "<LOGIN_SIGN_IN>");
+    form.confirmButton = kit::TextButton(paper, "confirmButton", kit::Row(0), theme::Green, "<LOGIN_SIGN_IN>");
     form.confirmButton->OnClick.Add(&form, &SignInForm::Confirm);
     dialog.AddCloseButton().OnClick.Add(&form, &SignInForm::Cancel);
     return form;

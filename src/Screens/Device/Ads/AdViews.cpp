@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Canvas.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
 
@@ -84,13 +85,13 @@ SceneObject& AddFullScreenAd(SceneObject& root, const AdTip& tip, const Action& 
     AddTipCard(stage, tip);
 
     kit::Logo(stage, anchor::Top, {0, -150}).rect.SetScale(0.55f);
-    AddAdMark(stage, At(anchor::TopLeft, {150, -110}, {220, 84}), 44);
-    kit::CloseButton(stage, anchor::TopRight, {-110, -110}).OnClick.Add(close);
+    AddAdMark(stage, At(anchor::TopLeft, {150, -theme::CornerInset}, {220, 84}), 44);
+    kit::CloseButton(stage, anchor::TopRight, Corner(anchor::TopRight).position).OnClick.Add(close);
     return stage;
 }
 
 void AddWayOn(SceneObject& parent, const Action& close) {
-    SceneObject& holder = kit::Group(parent, "WayOn", At(anchor::Bottom, {0, 190}, {800, 170}));
+    SceneObject& holder = kit::Group(parent, "WayOn", At(anchor::Bottom, {0, 190}, {760, kit::RowSize.y}));
     kit::TextButton(holder, "continueButton", Fill(), theme::Green, "<AD_CONTINUE>").OnClick.Add(close);
     kit::PopIn(holder, 0.2f);
 }

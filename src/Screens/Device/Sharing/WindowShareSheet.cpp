@@ -9,6 +9,7 @@
 #include "Engine/UI/Button.h"
 #include "Platform/Device.h"
 #include "Platform/Logs.h"
+#include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
@@ -56,8 +57,7 @@ void AddSharedFile(SceneObject& paper, const Path& file) {
 }
 
 void AddCopyButton(SceneObject& paper, const std::string& text) {
-    const Place place = At(anchor::Bottom, {0, 125}, {620, 150});
-    AnimTButton& button = kit::TextButton(paper, "copyButton", place, theme::Blue, "<SHARE_COPY>");
+    AnimTButton& button = kit::TextButton(paper, "copyButton", kit::Row(0), theme::Blue, "<SHARE_COPY>");
     button.OnClick.Add(&button, [&button, text] {
         platform::device.window->SetClipboard(text);
         kit::CaptionOf(button).Translate("<SHARE_COPIED>");
@@ -68,12 +68,12 @@ void AddCopyButton(SceneObject& paper, const std::string& text) {
 void BuildShareSheet(SceneObject& root, const platform::SharedContent& content) {
     const bool hasFile = !content.file.empty();
     const kit::Dialog dialog = kit::AddDialog(root, {.title = content.title,
-                                                     .height = 680 + (hasFile ? SharedPictureHeight : 0),
+                                                     .height = 660 + (hasFile ? SharedPictureHeight + 30 : 0),
                                                      .tone = theme::Blue,
                                                      .sortOrder = theme::order::Device + 1});
     if (hasFile) AddSharedFile(dialog.paper, content.file);
-    Image& well = kit::Rounded(dialog.paper, "Well", At(anchor::Bottom, {0, 390}, {820, 300}), theme::Sand, 40);
-    kit::Caption(well.Object(), "Text", Fill(24), content.text, {.size = 44});
+    Image& well = kit::Rounded(dialog.paper, "Well", At(anchor::Bottom, {0, 385}, {840, 270}), theme::Sand, 40);
+    kit::Caption(well.Object(), "Text", Fill(20), content.text, {.size = 39});
     AddCopyButton(dialog.paper, content.text);
 
     const Action close(&root.Add<ShareDialog>(dialog.animation), &ShareDialog::Close);

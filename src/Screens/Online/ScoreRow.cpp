@@ -1,4 +1,4 @@
-#include "Screens/Online/OnlineParts.h"
+#include "Screens/Online/ScoreRow.h"
 
 #include "Engine/UI/Canvas.h"
 #include "Screens/Kit/Kit.h"
@@ -51,18 +51,6 @@ SceneObject& AddPlayerMark(SceneObject& root) {
 }
 
 }  // namespace
-
-void AddWaitingRing(SceneObject& parent, Place place) {
-    constexpr int Dots = 8;
-    SceneObject& ring = kit::Group(parent, "WaitingRing", place);
-    for (int dot = 1; dot <= Dots; ++dot) {
-        const float weight = float(dot) / Dots;
-        const Place spot =
-            At(Vec2{0, place.size.x * 0.38f}.Rotated(-360 * weight), Square(place.size.x * Lerp(0.12f, 0.24f, weight)));
-        kit::Picture(ring, "Dot", spot, "Kit/disc", theme::Violet.face.WithAlpha(Lerp(0.2f, 1.0f, weight)));
-    }
-    kit::Spin(ring, 1.1f);
-}
 
 void BuildScoreRow(SceneObject& root) {
     root.rect.SetSizeDelta(ScoreRowSize);
