@@ -6,10 +6,7 @@ namespace zorvan {
 namespace {
 
 struct CoinOfferTest : RewardsTest {
-    void OpenOffer() {
-        TapWhenReady("moreCoinsButton");
-        Step(0.5);
-    }
+    void OpenOffer() { TapWhenReady("moreCoinsButton"); }
 };
 
 TEST_F(CoinOfferTest, OnlyAVideoWatchedToItsEndFillsTheChest) {

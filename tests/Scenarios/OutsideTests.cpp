@@ -123,8 +123,7 @@ TEST_F(Outside, AListedLevelAsksForARatingUntilThePlayerAgreesAndAlwaysHandsBack
         return RateManager::i()->CheckRatePopup(show, {Nobody, [&handedBack] { ++handedBack; }});
     };
     const auto answer = [this](const char* button) {
-        Step(0.5);
-        Tap(button);
+        TapWhenReady(button);
         Step(2);
     };
     EXPECT_FALSE(check(12)) << "the session has not begun";

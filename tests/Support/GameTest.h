@@ -35,7 +35,7 @@ public:
 
     /// Taps the frontmost target of that name that a tap reaches now.
     void Tap(std::string_view name);
-    /// First waits until a tap reaches it and it has stopped moving.
+    /// First waits until a tap reaches it, it has stopped moving, and its pop-up has finished entering.
     void TapWhenReady(std::string_view name);
     void Tap(const ScreenView::Item& item) { Tap(item.rect.Center()); }
     void Tap(Vec2 position);

@@ -52,8 +52,11 @@ void GameTest::TapWhenReady(std::string_view name) {
     int looksAtRest = 0;
     const auto isAtRest = [&] {
         const auto target = Target(name);
-        // One look is not enough: a panel that overshoots stands still at the turn, before its buttons work.
-        if (target && rest && Distance(*rest, target->rect.Center()) < 2) return ++looksAtRest == 3;
+        // One look is not enough, since what overshoots stands still at the turn. And the middle of a pop-up hardly
+        // moves at all while it enters.
+        if (target && rest && Distance(*rest, target->rect.Center()) < 2) {
+            return ++looksAtRest >= 3 && !target->entering;
+        }
         rest = target ? std::optional(target->rect.Center()) : std::nullopt;
         looksAtRest = 0;
         return false;

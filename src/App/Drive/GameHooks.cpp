@@ -3,6 +3,7 @@
 #include "Game/Cards/Card.h"
 #include "Platform/Services/Services.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
+#include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan {
 
@@ -17,6 +18,11 @@ std::optional<ScreenView::Card> CardOn(const SceneObject& object) {
     const Card* card = object.Get<Card>();
     if (!card || !card->Data()) return {};
     return ScreenView::Card{static_cast<int>(card->Data()->ID), card->IsFaceUp()};
+}
+
+bool IsOnEnteringPanel(const SceneObject& object) {
+    const auto* panel = object.GetAbove<Template_Animation_UIPanel>();
+    return panel && panel->IsEntering();
 }
 
 void SetAdLoads(AdLoads loads) {

@@ -21,6 +21,7 @@ ScreenView::Item Describe(const InspectedItem& inspected) {
     ScreenView::Item item{.path = object.Path(),
                           .rect = {{low.x, height - high.y}, {high.x, height - low.y}},
                           .tap = inspected.tappable,
+                          .entering = inspected.tappable && IsOnEnteringPanel(object),
                           .card = CardOn(object)};
     if (const Text* text = object.Get<Text>()) item.text = text->GetText();
     if (const Image* image = object.Get<Image>(); image && image->GetSprite()) item.sprite = image->GetSprite().Name();
@@ -32,6 +33,7 @@ Json ItemToJson(const ScreenView::Item& item) {
     for (float number : {item.rect.min.x, item.rect.min.y, item.rect.Width(), item.rect.Height()}) {
         json["rect"].push_back(Saturate(std::round(number)));
     }
+    if (item.entering) json["entering"] = true;
     if (item.text) json["text"] = *item.text;
     if (item.sprite) json["sprite"] = *item.sprite;
     if (item.card) json["card"] = {{"id", item.card->id}, {"up", item.card->up}};
@@ -41,6 +43,7 @@ Json ItemToJson(const ScreenView::Item& item) {
 ScreenView::Item ItemFromJson(const Json& json) {
     const auto [x, y, width, height] = json.at("rect").get<std::array<float, 4>>();
     ScreenView::Item item{.path = json.at("path"), .rect = {{x, y}, {x + width, y + height}}, .tap = json.at("tap")};
+    item.entering = json.contains("entering");
     if (json.contains("text")) item.text = json["text"].get<std::string>();
     if (json.contains("sprite")) item.sprite = json["sprite"].get<std::string>();
     if (json.contains("card")) item.card = ScreenView::Card{json["card"].at("id"), json["card"].at("up")};

@@ -23,6 +23,8 @@ struct ScreenView {
         Box rect;
         /// A tap at its centre would reach it.
         bool tap = false;
+        /// A tap target on a panel that is still coming in, whose buttons may not work yet.
+        bool entering = false;
         std::optional<std::string> text, sprite;
         std::optional<Card> card;
     };

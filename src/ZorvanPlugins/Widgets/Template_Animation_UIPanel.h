@@ -19,6 +19,7 @@ public:
     /// dropped when the panel turns back or is disabled first.
     void StartEnterAnimation(Action callback = {});
     void StartExitAnimation(Action callback = {});
+    bool IsEntering() const { return stage_ == Stage::Entering; }
 
     void Animator_FireInEnds();
     void Animator_FireOutEnds();
