@@ -95,10 +95,12 @@ void AnimateChest(ChestPopUp& popUp, const ChestParts& parts) {
 
     SceneObject& panel = popUp.myRewardPanel->Object();
     AnimatorLayer& choice = animator.Layer(1);
-    choice.State("NoChoice", Clip().Active(panel, 0))
+    // The first state leaves the panel alone: hiding it, even on the way to showing it, would drop its offer.
+    choice.State("Undecided")
+        .State("NoChoice", Clip().Active(panel, 0))
         .State("Choice", Clip().Active(panel, 1).Scale(panel, {{0.25f, 0}, {0.55f, 1, Ease::OutBack}}));
-    choice.Go("NoChoice", "Choice").If("Rewarded");
-    choice.Go("Choice", "NoChoice").If("Rewarded", false);
+    choice.GoFromAny("Choice").If("Rewarded");
+    choice.GoFromAny("NoChoice").If("Rewarded", false);
 }
 
 }  // namespace zorvan

@@ -1,9 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "Engine/UI/Canvas.h"
 #include "Support/RewardsTest.h"
+#include "ZorvanPlugins/Ads/Behaviours/Ad_Video_Behaviour_Interstitial.h"
 #include "ZorvanPlugins/Events/RewardEvents.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/Rewards/ChestPopUp.h"
+#include "ZorvanPlugins/Widgets/Fades/FadeCanvas.h"
 
 namespace zorvan {
 namespace {
@@ -20,6 +24,12 @@ struct ChestTest : RewardsTest {
 
     static void Give(const std::string& rewards) {
         ChestPopUp::Give(RewardData::Deserialize_Rewards(rewards), "<THANKYOU>");
+    }
+
+    /// 10 coins, or 30 for a video.
+    static void Offer(bool interstitialCheck = false) {
+        ChestPopUp::SetChest_Rewarded(RewardData::GetCoinsRewards(10, 30), "<THANKYOU>", "Normal_Chest", false, true,
+                                      true, interstitialCheck, "Chest", false);
     }
 
     std::vector<std::string> closes;
@@ -77,11 +87,7 @@ TEST_F(ChestTest, AChestThatIsNotInstantWaitsForATapAndHoldsTheBackKey) {
 }
 
 TEST_F(ChestTest, AVideoChestPaysWhatThePlayerChose) {
-    const auto offer = [] {
-        ChestPopUp::SetChest_Rewarded(RewardData::GetCoinsRewards(10, 30), "<THANKYOU>", "Normal_Chest", false, true,
-                                      true, false, "Chest", false);
-    };
-    offer();
+    Offer();
     Step(1);
     Tap("OpenChest");
     Step(1);
@@ -89,7 +95,7 @@ TEST_F(ChestTest, AVideoChestPaysWhatThePlayerChose) {
     EXPECT_THAT(ChestAmounts(), ElementsAre("+10"));
     WaitForPopUpsToClose();
 
-    offer();
+    Offer();
     TapWhenReady("RewardedButton");
     Watch("RewardedAd", 9);
     EXPECT_THAT(ChestAmounts(), ElementsAre("+30"));
@@ -110,6 +116,54 @@ TEST_F(ChestTest, AChestThatCannotBeShownStillReportsItsClose) {
     std::vector<std::string> errors;
     for (const Json& call : ServiceCalls("crash", "RecordException")) errors.push_back(call["message"]);
     EXPECT_THAT(errors, ElementsAre("ChestPopup: Amount of Data is 0!", "ChestPopup: We have No data!"));
+}
+
+TEST_F(ChestTest, AVideoChestAnswersAfterAnOfferThatWasLeftOpen) {
+    for (const bool closedInBetween : {true, false}) {
+        Offer();
+        Step(1);
+        if (closedInBetween) PopUp::CloseAllAdvancedPopUps();
+        Offer();
+        TapWhenReady("NormalButton");
+        WaitForPopUpsToClose();
+    }
+    EXPECT_EQ(Coins(), 20);
+}
+
+TEST_F(ChestTest, OnlyAChestThatAsksForItAndShowedNoVideoChecksForAnInterstitial) {
+    GameFlow::CurrentProfile()->LevelHistory.resize(8);
+    int checks = 0;
+    Ad_Video_Behaviour_Interstitial::OnInterstitialCheck.Add(this, [&checks] { ++checks; });
+    Give("5");
+    WaitForPopUpsToClose();
+    Offer(true);
+    TapWhenReady("RewardedButton");
+    Watch("RewardedAd", 5.1);
+    WaitForPopUpsToClose();
+    EXPECT_EQ(checks, 0);
+
+    Offer(true);
+    TapWhenReady("NormalButton");
+    WaitForPopUpsToClose();
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(ChestTest, AFullScreenChestWaitsForTheScreenToFadeOutAndClosesOnceItIsBack) {
+    SceneObject& screen = SceneObject::Create("Screen");
+    CanvasGroup& visibility = screen.Add<CanvasGroup>();
+    screen.Add<FadeCanvas>().myCG = visibility;
+    ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(5, 5)}, "<THANKYOU>", "Normal_Chest", true, true, true,
+                                true, false, false);
+    Step(0.4);
+    EXPECT_FALSE(Sees("ChestPopUp/Closed"));
+    EXPECT_THAT(ChestAmounts(), ElementsAre("+5"));
+    EXPECT_EQ(visibility.Alpha(), 0);
+
+    ASSERT_TRUE(StepUntil([&] { return visibility.Alpha() > 0.5f; }));
+    EXPECT_THAT(closes, ElementsAre());
+    WaitForPopUpsToClose(0.5);
+    EXPECT_EQ(visibility.Alpha(), 1);
+    EXPECT_THAT(closes, ElementsAre("plain"));
 }
 
 }  // namespace
