@@ -8,6 +8,7 @@
 #include "ZorvanPlugins/Roulette/Roulette.h"
 #include "ZorvanPlugins/Roulette/RouletteLootManager.h"
 #include "ZorvanPlugins/Roulette/RoulettePopUp.h"
+#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 
 namespace zorvan {
 namespace {
@@ -140,6 +141,22 @@ TEST_F(WheelTest, AVideoPaysMoreAndOneLeftEarlyKeepsTheOffer) {
     OpenAndSpin();
     Tap("_spinButton");
     EXPECT_EQ(PrizeUnderPointer(), Prize{.coins = 75}) << "the slice keeps its own amounts";
+}
+
+TEST_F(WheelTest, ItTicksWhileItIsFastAndCreepsInSilence) {
+    StartInMenu();
+    Rig(0);
+    OpenAndSpin();
+    const auto ticksWithin = [this](int frames) {
+        bool ticked = false;
+        for (; frames > 0; --frames, Frames()) ticked |= SoundSystem::i()->IsPlayingSound("RuletaTic");
+        return ticked;
+    };
+    EXPECT_TRUE(ticksWithin(20));
+    Tap("_spinButton");
+    Step(3.2);
+    EXPECT_FALSE(ticksWithin(120));
+    EXPECT_TRUE(Sees("RewardPanel"));
 }
 
 TEST_F(WheelTest, FromTheSpinToTheChestNothingClosesSpinsOrPaysAgain) {

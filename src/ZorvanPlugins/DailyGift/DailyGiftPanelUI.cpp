@@ -4,6 +4,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ScrollView.h"
+#include "ZorvanPlugins/BasicTools/SlatePool.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftManager.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftSlate.h"
 #include "ZorvanPlugins/Widgets/Fades/FakeFadeCanvas.h"
@@ -40,19 +41,19 @@ void DailyGiftPanelUI::RunThroughSchedule(const Action& callback) {
 }
 
 DailyGiftSlate& DailyGiftPanelUI::GiveMeFreeSlate() {
-    DailyGiftSlate& slate = TakeFreeSlate(SlatePool, OriginalSlate, *CloneTo);
+    DailyGiftSlate& slate = slates::Take(SlatePool, OriginalSlate, *CloneTo);
     slate.Object().MoveToBack();
     return slate;
 }
 
 void DailyGiftPanelUI::RemoveAllSlates() {
-    for (const auto& slate : SlatePool) slate->Object().SetActive(false);
+    slates::FreeAll(SlatePool);
 }
 
 std::vector<Handle<DailyGiftSlate>> DailyGiftPanelUI::SlatesInUse() const {
-    std::vector slates = SlatePool;
-    std::erase_if(slates, [](const auto& slate) { return !slate->Object().IsActive(); });
-    return slates;
+    std::vector used = SlatePool;
+    std::erase_if(used, [](const auto& slate) { return !slate->Object().IsActive(); });
+    return used;
 }
 
 void DailyGiftPanelUI::Appear() {

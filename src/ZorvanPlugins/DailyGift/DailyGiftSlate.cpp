@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "ZorvanPlugins/BasicTools/Extensions.h"
+#include "ZorvanPlugins/BasicTools/SlatePool.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftManager.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
@@ -16,8 +17,9 @@ namespace {
 std::string BoosterTime(int totalMinutes) {
     const bool roundsUp = totalMinutes % 60 == 59;
     const int hours = totalMinutes / 60 + roundsUp, minutes = roundsUp ? 0 : totalMinutes % 60;
-    if (hours <= 0)
+    if (hours <= 0) {
         return fmt::format("{} {}", minutes, Localization::Translate(minutes < 2 ? "<MINUTE>" : "<MINUTES>"));
+    }
     return fmt::format("{}{} {}", hours, minutes > 0 ? fmt::format(":{:02}", minutes) : "",
                        Localization::Translate(hours < 2 ? "<HOUR>" : "<HOURS>"));
 }
@@ -65,11 +67,13 @@ void DailyGiftSlate::SpawnRewards(DailyGiftStateEnum type) {
 DailyReward_Slate& DailyGiftSlate::GiveMe_Reward_Slate(DailyGiftStateEnum type) {
     using enum DailyGiftStateEnum;
     SceneObject& parent = *(type == ToOpen ? Spawn_Current : type == Opened ? Spawn_Past : Spawn_UpComing);
-    return TakeFreeSlate(Pool_Reward, Original_Reward, parent);
+    DailyReward_Slate& tile = slates::Take(Pool_Reward, Original_Reward, parent);
+    tile.Object().SetParent(parent);
+    return tile;
 }
 
 void DailyGiftSlate::DestroyAll() {
-    for (const auto& reward : Pool_Reward) reward->Object().SetActive(false);
+    slates::FreeAll(Pool_Reward);
 }
 
 void DailyGiftSlate::Clicked() {

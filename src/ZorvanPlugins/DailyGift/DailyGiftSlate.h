@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 #include "ZorvanPlugins/DailyGift/DailyGift.h"
 #include "ZorvanPlugins/Rewards/RewardSlate.h"
@@ -13,17 +12,6 @@ class Animator;
 
 /// A past gift; today's, ready or not yet; a later one.
 enum class DailyGiftStateEnum { Opened, ToOpen, LockedIsNext, Locked };
-
-/// The first inactive one of `pool`, or else a new copy of `original`; either way active and under `parent`.
-template <class Slate>
-Slate& TakeFreeSlate(std::vector<Handle<Slate>>& pool, const Template& original, SceneObject& parent) {
-    const auto free =
-        std::ranges::find_if(pool, [](const Handle<Slate>& slate) { return !slate->Object().IsActive(); });
-    Slate& slate = free != pool.end() ? **free : *pool.emplace_back(original.Instantiate(parent).Get<Slate>());
-    slate.Object().SetParent(parent);
-    slate.Object().SetActive(true);
-    return slate;
-}
 
 /// One reward of a day.
 class DailyReward_Slate : public RewardSlate {

@@ -70,7 +70,7 @@ ValidateParameters QuestManager::StarsParameters() {
 }
 
 ValidateParameters QuestManager::MoneyParameters() {
-    auto* wallet = CurrencyManager_Template::i();
+    auto* wallet = CurrencyManager::i();
     return {.ParameterInt1 = wallet ? wallet->GetCurrency(CurrencyManager::MONEY) : 0};
 }
 

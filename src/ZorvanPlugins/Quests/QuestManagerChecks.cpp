@@ -39,8 +39,8 @@ void QuestManager_Template::AddAutoCheck_Condition(QuestCondition& cond) {
 
 void QuestManager_Template::RemoveAutoCheck_Condition(QuestCondition& cond) {
     for (AutoCheckList* list : AutoCheckListsOf(cond)) {
-        if (const auto listed = std::find(list->begin(), list->end(), &cond); listed != list->end())
-            list->erase(listed);
+        const auto listed = std::find(list->begin(), list->end(), &cond);
+        if (listed != list->end()) list->erase(listed);
     }
 }
 

@@ -10,8 +10,8 @@ bool QuestManager_Template::AddQuest(std::shared_ptr<Quest> quest, bool DontVali
     if (!quest) return false;
     if (isLevelsQuest(*quest)) {
         Trace::LogError(
-            "QM: Una mision del tipo del Camino de niveles ha intentado se añadida\n No pasada, pero no tienes "
-            "mision!, "
+            "QM: Una mision del tipo del Camino de niveles ha intentado se añadida\n"
+            " No pasada, pero no tienes mision!, "
             "Recuerda que las misiones del camino de niveles no se añaden con 'AddQuest()'");
         return false;
     }
@@ -55,8 +55,9 @@ void QuestManager_Template::QuestCollectedListener(Quest& quest) {
 }
 
 void QuestManager_Template::AddNextQuestType(Quest& quest) {
-    for (const auto& next : DBReader_Template::GetNextNonLevelsMenuQuestList(quest, LevelsQuest()))
+    for (const auto& next : DBReader_Template::GetNextNonLevelsMenuQuestList(quest, LevelsQuest())) {
         AddQuest(next, false);
+    }
 }
 
 void QuestManager_Template::NextLevelsQuest() {

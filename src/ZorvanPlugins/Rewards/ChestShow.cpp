@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/UI/Image.h"
+#include "ZorvanPlugins/BasicTools/SlatePool.h"
 #include "ZorvanPlugins/BasicTools/Trace.h"
 #include "ZorvanPlugins/Rewards/ChestPopUp.h"
 #include "ZorvanPlugins/Rewards/RewardPanel.h"
@@ -57,7 +59,7 @@ void ChestPopUp::Fill(PopUpReward_Slate& slate, const RewardData& reward) {
 
 void ChestPopUp::DisableAllSlates() {
     for (const Slates* layout : {&Q1_Slates, &Q2_Slates, &Q3_Slates, &Q4_Slates, &Q5_Slates, &Q2v_Slates}) {
-        for (const auto& slate : *layout) slate->Object().SetActive(false);
+        slates::FreeAll(*layout);
     }
 }
 

@@ -29,8 +29,9 @@ Roulette_Loot_Table* RouletteLootManager::GetLootTable(int levelID) {
         return FallBack("no Progresion set for language: " + code + " and default is also missing");
     }
     const int id = set->second->GetRouletteID(levelID);
-    if (!LootTables().contains(id))
+    if (!LootTables().contains(id)) {
         return FallBack("Loot Table Dictionary does not have the ID: " + std::to_string(id));
+    }
     Roulette_Loot_Table* table = LootTables().at(id);
     table->FixChances();
     return table;

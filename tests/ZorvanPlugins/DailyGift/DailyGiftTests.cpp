@@ -8,7 +8,9 @@
 #include "Support/RewardsTest.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftManager.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftPanelUI.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftSettings.h"
 #include "ZorvanPlugins/DailyGift/DailyGiftSlate.h"
+#include "ZorvanPlugins/DailyGift/DailyGiftUI.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionary.h"
@@ -105,6 +107,49 @@ TEST_F(DailyGiftTest, ACalendarDayBeginsAtMidnightAndANewPlayerMayHaveToWaitForI
     EXPECT_THAT(TextOf("Gift/TimerText"), testing::StartsWith("00:09:5"));
     JumpClock(600);
     EXPECT_TRUE(IsReady());
+}
+
+TEST_F(DailyGiftTest, ASkippedCalendarDayRestartsOnlyAScheduleThatAsksForIt) {
+    struct StrictGifts : DailyGiftManager {
+        int ResetOnFail() const override { return 1; }
+    };
+    SetRules(R"({"Type": "CalendarDay"})");
+    StartInMenu({"--offline"});
+    DailyGiftManager& strict = SceneObject::Create("Strict").Add<StrictGifts>();
+    strict.Initialize(std::make_shared<DailyGiftSettings>(Gifts().settings()));
+    const struct {
+        DailyGiftManager& gifts;
+        int hoursSinceNoon, nextIndex;
+    } cases[] = {{strict, 35, 3}, {strict, 37, 0}, {strict, -72, 3}, {Gifts(), 37, 3}};
+    const Moment noon = Moment::Now();
+    for (const auto& [gifts, hours, nextIndex] : cases) {
+        Player().NextGiftIndex = 3;
+        const Moment now = noon + Duration::FromHours(hours);
+        EXPECT_TRUE(gifts.isGiftReady_Time({now, now, now}, {noon, noon, noon}, true)) << hours;
+        EXPECT_EQ(Player().NextGiftIndex, nextIndex) << hours;
+    }
+}
+
+TEST_F(DailyGiftTest, TheBareWidgetTakesTheGiftAndCountsDownToTheNext) {
+    StartInMenu({"--offline"});
+    SceneObject& root = SceneObject::Create("Widget");
+    auto& widget = root.Add<Test_DailyGiftWG>();
+    widget.ActiveGO = root.AddChild("Ready");
+    widget.DisabledGO = root.AddChild("Waiting");
+    widget.ClockText = widget.DisabledGO->Add<Text>();
+    const auto showsReady = [&] { return widget.ActiveGO->IsActive() && !widget.DisabledGO->IsActive(); };
+    Frames();
+    EXPECT_TRUE(showsReady());
+
+    widget.GetGift();
+    EXPECT_EQ(Coins(), 50);
+    JumpClock(86400 - 90);
+    Step(1.1);
+    EXPECT_FALSE(showsReady());
+    EXPECT_THAT(widget.ClockText->GetText(), testing::ContainsRegex("1m 2[89]s"));
+    JumpClock(90);
+    Step(1.1);
+    EXPECT_TRUE(showsReady());
 }
 
 TEST_F(DailyGiftTest, TheMenuAsksForTheTimeOnceASecondAndOneRequestAtATime) {

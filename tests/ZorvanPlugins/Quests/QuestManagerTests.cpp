@@ -70,6 +70,50 @@ TEST_F(QuestManagerTest, OneCheckReachesEveryConditionOfItsTypeAndTheirListeners
     EXPECT_FALSE(Manager().dic().at("HINT").HasListeners());
 }
 
+TEST_F(QuestManagerTest, ARevalidableConditionCanBeLostAgainUntilItsQuestIsCompleted) {
+    StartToMenu();
+    Manager().OnConditionCompleted.Add(&diary, diary.Writes("won"));
+    Manager().OnConditionDeCompleted.Add(&diary, diary.Writes("lost"));
+    const auto quest = NewQuest({"HINT", "SHOP"});
+    QuestCondition& shop = *quest->Conditions().back();
+    shop.isConditionRevalidable = true;
+    Manager().AddQuest(quest, true);
+
+    Manager().ValidateAllConditions("SHOP");
+    shop.Validate({.ParameterBool1 = false});
+    Manager().ValidateAllConditions("HINT");
+    EXPECT_EQ(diary.Take(), "won lost won");
+    EXPECT_FALSE(quest->isCompleted());
+
+    Manager().ValidateAllConditions("SHOP");
+    shop.Validate({.ParameterBool1 = false});
+    EXPECT_EQ(diary.Take(), "won");
+    EXPECT_TRUE(quest->IsReadyToCollect());
+}
+
+TEST_F(QuestManagerTest, ASessionResetsTheConditionsThatAskForItUntilTheyAreCompleted) {
+    StartToMenu();
+    Event<>&start = Flow().OnStartSession, &finish = Flow().OnBeforeSessionFinish;
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart);
+        const auto quest = NewQuest({"HINT", "SHOP"}, 2);
+        QuestCondition& hints = *quest->FirstCondition();
+        (atStart ? hints.isConditionResetOnSessionStart : hints.isConditionResetOnSessionFinish) = true;
+        Manager().AddQuest(quest, true);
+        const Event<>&resetting = atStart ? start : finish, &other = atStart ? finish : start;
+
+        hints.Validate_NoParameter();
+        other.Raise();
+        EXPECT_EQ(hints.GetIntCurrent(), 1);
+        resetting.Raise();
+        EXPECT_EQ(hints.GetIntCurrent(), 0);
+
+        for (int hint = 0; hint < 2; ++hint) hints.Validate_NoParameter();
+        resetting.Raise();
+        EXPECT_TRUE(hints.isCompleted());
+    }
+}
+
 TEST_F(QuestManagerTest, TheQuestOfTheMapIsCollectedUnpaidAndStaysCurrent) {
     SetRules(R"({"UseMapQuests": true})");
     StoreProfile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

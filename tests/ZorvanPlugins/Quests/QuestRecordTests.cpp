@@ -63,6 +63,21 @@ TEST_F(QuestRecordTest, EachKindCountsInItsOwnWay) {
     EXPECT_EQ(QuestProfile::AddCondition("levels"), nullptr);
 }
 
+TEST_F(QuestRecordTest, AnOwnedAmountIsReplacedByEachCheckAndKillsAddUp) {
+    QuestCondition_Money money({.parameter1 = 5});
+    QuestCondition_KillEnemies kills({.parameter1 = 5});
+    for (const int amount : {2, 3}) {
+        money.ValidateNoEvent({.ParameterInt1 = amount});
+        kills.ValidateNoEvent({.ParameterInt1 = amount});
+    }
+    EXPECT_FALSE(money.isCompleted());
+    money.ResetCondition();
+    kills.ResetCondition();
+    EXPECT_EQ(money.GetIntCurrent(), 3);
+    EXPECT_EQ(kills.GetIntCurrent(), 0);
+    EXPECT_TRUE(kills.isCompleted());
+}
+
 TEST_F(QuestRecordTest, PlayCountsDaysAndRushForgetsWinsOlderThanOne) {
     const ConditionList conditions = AddQuest({"PLAY", "RUSH"}, 3).Conditions();
     for (const int hours : {0, 23, 2}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/UI/ScrollView.h"
+#include "ZorvanPlugins/BasicTools/SlatePool.h"
 #include "ZorvanPlugins/Quests/QuestManager.h"
 
 namespace zorvan {
@@ -110,14 +111,12 @@ void QuestUIManager_Template::OnQuestSlateClickListener(Quest& quest, QuestSlate
 }
 
 QuestSlate& QuestUIManager_Template::DameUnQuestSlateLibre() {
-    const auto free = std::ranges::find_if(Pool, [](const auto& row) { return !row->Object().IsActive(); });
-    if (free == Pool.end()) return CreaUnNuevoSlate();
-    (*free)->Object().SetActive(true);
-    return **free;
+    QuestSlate* free = slates::Reuse(Pool);
+    return free ? *free : CreaUnNuevoSlate();
 }
 
 QuestSlate& QuestUIManager_Template::CreaUnNuevoSlate() {
-    return *Pool.emplace_back(OriginalSlate.Instantiate(*ContentToSpawnIn).Get<QuestSlate>());
+    return slates::Make(Pool, OriginalSlate, *ContentToSpawnIn);
 }
 
 void QuestUIManager_Template::QuitarQuestSlate(QuestSlate& row) {
