@@ -7,10 +7,9 @@
 namespace zorvan {
 namespace {
 
+/// From the menu through the map, with no value tuned.
 class MapJourney : public PlayerTest {
 public:
-    MapJourney() { Tune("GAME_PLAY", R"({"SPECIAL_LEVELS": 0, "HINT_TUTORIAL_LEVEL": -1})"); }
-
     void OpenMap() {
         WaitForScene("Menu");
         TapWhenReady("playButton");
@@ -23,6 +22,11 @@ public:
         WaitForBoard();
     }
 
+    void PassModeTutorial() {
+        EXPECT_THAT(Scene(), testing::AnyOf("MovesGame", "TimeGame"));
+        TapWhenReady("acceptBtn");
+    }
+
     std::string LookOf(const std::string& tile) { return ItemsIn(tile + "/TileImage").at(0).sprite.value(); }
 };
 
@@ -33,43 +37,55 @@ TEST_F(MapJourney, ANewPlayerWinsTheFirstTileAndFindsTheSecondOpen) {
     EXPECT_EQ(LookOf("Tile2"), "Tiles/locked");
 
     PlayTile("Tile1");
-    for (int level = 1; level <= 5; ++level) {
-        if (level > 1) WaitForBoard();
+    for (int level = 1; level <= 4; ++level) {
+        EXPECT_EQ(Scene(), "Game");
+        if (Sees("HintTutorial")) {
+            TapWhenReady("hintBtn");
+            Step(3);
+        }
         WinLevel();
+        WaitForBoard();
     }
+    PassModeTutorial();
+    WinLevel();
+
     WaitForScene("LevelsMenu");
     EXPECT_EQ(LookOf("Tile1"), "Tiles/beaten");
     EXPECT_EQ(LookOf("Tile2"), "Tiles/open-0");
     EXPECT_EQ(ReadSave()["_LevelHistory"].size(), 5u);
-
     TapWhenReady("BackToMenu");
-    WaitForScene("Menu");
+    OpenMap();
+    PlayTile("Tile2");
+    EXPECT_EQ(ReadSave("SessionFile.dat")["_Parameters"]["ID"], 6);
 }
 
-TEST_F(MapJourney, WinningTheLastLevelLeadsToAFinishedMapAndToRandomLevels) {
+TEST_F(MapJourney, TheLastLevelFitsItsBudgetAndLeadsToAFinishedMapAndRandomLevels) {
     std::vector<int> wins(199);
     std::iota(wins.begin(), wins.end(), 1);
     StoreProfile(wins, R"({"Settings": {"NoAdsConfig": false}})");
-    Tune("LEVEL_PARAMETERS", R"({"LEVEL_PARAMETERS": "1:2"})");
     Start();
     OpenMap();
     EXPECT_EQ(LookOf("Tile40"), "Tiles/open-4");
 
     PlayTile("Tile40");
     EXPECT_EQ(Playing().Parameters.ID, 200);
+    EXPECT_EQ(Cards().size(), 48u);
+    EXPECT_EQ(TextOf("Budget/Value"), Scene() == "MovesGame" ? "72" : "03:12");
+    PassModeTutorial();
     WinLevel();
     Arrive("LevelsMenu");
     EXPECT_EQ(LookOf("Tile40"), "Tiles/beaten");
-    EXPECT_EQ(HistoryIds().size(), 200u);
+    EXPECT_TRUE(Player().GameBeated());
 
     Back();
     OpenMap();
     PlayTile("Tile40");
     EXPECT_EQ(Playing().Parameters.ID, 0) << "from now on levels are drawn at random";
+    if (Sees("acceptBtn")) PassModeTutorial();
     WinLevel();
     Step(3);
     EXPECT_EQ(HistoryIds().size(), 201u);
-    EXPECT_TRUE(ServiceCalls("crash", "RecordException").empty());
+    EXPECT_THAT(ServiceCalls("crash", "RecordException"), testing::IsEmpty());
 }
 
 }  // namespace

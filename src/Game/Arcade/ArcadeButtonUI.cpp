@@ -20,7 +20,7 @@ void ArcadeButtonUI::Initialize(Action playButtonArcadeClicked) {
 }
 
 void ArcadeButtonUI::InitializeArcadeCoinsTimer() {
-    OnDisable();
+    StopListening();
     const Arcade_RCSettings& arcade = RemoteConfigManager::ArcadeSettings();
     if (totalCoinsText) totalCoinsText->Object().Parent()->SetActive(!arcade.INFINITE_MODE);
     timerGO->SetActive(false);
@@ -43,7 +43,7 @@ void ArcadeButtonUI::ShowLives(int lives) {
 
 void ArcadeButtonUI::ShowCountdown() {
     const Duration left = GameFlow::CurrentProfile()->NextArcadeCoin().GMTTime - Moment::UtcNow();
-    if (timerText) timerText->SetText(Extensions::ToString_DaysToSeconds_digitalFormat(std::max(left, Duration())));
+    if (timerText) timerText->SetText(Extensions::ToString_DaysToSeconds_digitalFormat(left));
 }
 
 void ArcadeButtonUI::OnTick() {
@@ -62,7 +62,7 @@ void ArcadeButtonUI::Hide() {
     button->Hide();
 }
 
-void ArcadeButtonUI::OnDisable() {
+void ArcadeButtonUI::StopListening() {
     TimeSystem::OnTimerUpdate.RemoveAll(this);
     GEvent_ArcadeCoinsUpdated::UnregisterAll(this);
 }

@@ -28,9 +28,10 @@ public:
     void Show();
     void Hide();
 
-    void OnDisable() override;
+    void OnDisable() override { StopListening(); }
 
 private:
+    void StopListening();
     void ShowLives(int lives);
     void ShowCountdown();
     void OnTick();

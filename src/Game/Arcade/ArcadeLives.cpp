@@ -20,8 +20,9 @@ bool PayForRun() {
     if (arcade.INFINITE_MODE) return true;
     if (Count() <= 0) return false;
     // Lives grow back only below the maximum, so the wait begins with the first that is spent.
-    if (AreFull())
+    if (AreFull()) {
         GameFlow::CurrentProfile()->NextArcadeCoin() = TimeState() + Duration::FromMinutes(arcade.ARCADE_COINS_TIME);
+    }
     return CurrencyManager::i()->RemoveCurrency_UpdateUIInstant(CurrencyManager::ARCADE_COINS, 1);
 }
 

@@ -4,7 +4,6 @@
 #include "ZorvanPlugins/Ads/AdManager.h"
 #include "ZorvanPlugins/Analytics/Analytics.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
-#include "ZorvanPlugins/Events/RewardEvents.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfigManager.h"
@@ -25,11 +24,7 @@ void ArcadeNoCoinsPopUp::InitializePopUp() {
     if (adAmountText) adAmountText->SetText(offered ? "+" + std::to_string(arcade.ARCADE_COINS_WATCH_AD_AMOUNT) : "");
     if (limitNotice) limitNotice->SetActive(!offered);
     Offer(*watchAdBtn, offered);
-    if (offered) {
-        GEvent_RewardedOptionGaveToPlayer{
-            .ThrowAnalytics = true, .origin = Analytics::ARCADE_BUY_MORE_REWARDED, .levelID = -1}
-            .FireEvent("RP: Player saw the option for a rewarded");
-    }
+    if (offered) VideoRequest::Fire_RewardedOption(Analytics::ARCADE_BUY_MORE_REWARDED);
     AdManager::Banner_Hide();
     AdManager::Rewarded_LoadAd(false);
     Enter();

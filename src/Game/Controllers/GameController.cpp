@@ -1,16 +1,11 @@
-// How a level starts, is timed and ends.
+// How a level starts and is timed.
 
 #include "Game/Controllers/GameController.h"
 
-#include "Game/Results/WinPopUp.h"
 #include "ZorvanPlugins/Ads/AdManager.h"
 #include "ZorvanPlugins/BasicTools/Extensions.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
-#include "ZorvanPlugins/Events/RewardEvents.h"
-#include "ZorvanPlugins/Experience/ExperienceSystem.h"
 #include "ZorvanPlugins/GameFlow/Records/LevelSession.h"
-#include "ZorvanPlugins/GameFlow/Records/Profile.h"
-#include "ZorvanPlugins/PopUps/PopUp.h"
 #include "ZorvanPlugins/Rate/RateManager.h"
 #include "ZorvanPlugins/TimeSystem/TimeSystem.h"
 #include "ZorvanPlugins/Widgets/Fades/FakeFadeCanvas.h"
@@ -130,57 +125,8 @@ void GameController::StopListening() {
     StopClock();
 }
 
-void GameController::DecideResult() {
-    resultDecided_ = true;
-    StopListening();
-}
-
-void GameController::ResumePlay() {
-    resultDecided_ = isLevelFinished = false;
-    StopListening();
-    ListenToPlayer();
-    SetGamePaused(false);
-    FireActiveButtons(true);
-}
-
-void GameController::CheckLevelFinished() {
-    if (IsResultDecided() || !Session().CardsData.empty()) return;
-    DecideResult();
-    FireActiveButtons(false);
-    LevelFinished();
-}
-
-void GameController::LevelFinished() {
-    constexpr float LastPairLeavesIn = 1.2f;
-    const double seconds = std::max((Moment::Now() - initialDateTime).TotalSeconds(), 0.0);
-    Flow().Profile->Stadistics.AddGameStadistic({.time = seconds, .moves = moves});
-    const bool won = Session().PlayerWon();
-    GameController_Template::LevelFinished();
-    After(LastPairLeavesIn, [this, won] {
-        if (won) ShowPopUpWin();
-        ExperienceSystem::FireUpdateExp();
-    });
-}
-
-void GameController::ShowPopUpWin() {
-    AdManager::Banner_Hide();
-    WinPopUp::OnClosed = {this, &GameController::Post_LevelFinished};
-    PopUp::ShowAdvancedPopUp(PopUp::WIN_ADV_POPUP);
-}
-
-void GameController::PlayerBackToMenu() {
-    DecideResult();
-    if (AdManager::Interstitial_isLoaded()) AdManager::Interstitial_Show();
-    Flow().BackToMenu(true);
-}
-
 void GameController::FireActiveButtons(bool active) {
     GEvent_ActiveButton{.active = active}.FireEvent(active ? "GE: Active buttons: True" : "GE: Active buttons: False");
-}
-
-void GameController::FireRewardedOption(std::string origin) {
-    GEvent_RewardedOptionGaveToPlayer{.ThrowAnalytics = true, .origin = std::move(origin), .levelID = -1}.FireEvent(
-        "RP: Player saw the option for a rewarded");
 }
 
 }  // namespace zorvan

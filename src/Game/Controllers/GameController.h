@@ -88,8 +88,6 @@ protected:
 
     /// `then` runs when the tutorial has closed, or at once in a scene without it.
     static void RunTutorial(const std::string& alias, Action then);
-    /// Raises `GEvent_RewardedOptionGaveToPlayer`.
-    static void FireRewardedOption(std::string origin);
 
     /// The first card of the turn; none between turns.
     Handle<Card> selectedCard;

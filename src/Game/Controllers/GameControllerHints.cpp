@@ -3,6 +3,7 @@
 #include "Game/Cards/Card.h"
 #include "Game/Controllers/GameController.h"
 #include "Game/Tutorial/Tutorial.h"
+#include "ZorvanPlugins/Ads/VideoRequest.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/GameFlow/Records/LevelSession.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
@@ -58,7 +59,7 @@ bool GameController::PayForHint() {
     GEvent_Controller_HintTaken{.LevelID = Session().Parameters.ID}.FireEvent(
         "GE: Se ha usado un hint enviamos analitica");
     if (CurrencyManager::Balance(CurrencyManager::HINT) <= 0) {
-        FireRewardedOption("Hint");
+        VideoRequest::Fire_RewardedOption("Hint");
         PopUp::ShowAdvancedPopUp(PopUp::VIDEO_REWARDED_ADV_POPUP);
         FireActiveButtons(true);
         return false;

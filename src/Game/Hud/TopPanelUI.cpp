@@ -12,7 +12,7 @@ namespace zorvan {
 
 void TopPanelUI::Initialize() {
     // The arcade's board may be dealt again.
-    OnDisable();
+    StopListening();
     GameController::OnTimerUpdate.Add(this, &TopPanelUI::UpdateTime);
     GameController::OnMovesUpdate.Add(this, &TopPanelUI::UpdateMoves);
     GameController::OnActiveNoTimeUI.Add(this, &TopPanelUI::OnActiveNoTime);
@@ -22,7 +22,7 @@ void TopPanelUI::Initialize() {
     UpdateMoves(0);
 }
 
-void TopPanelUI::OnDisable() {
+void TopPanelUI::StopListening() {
     GameController::OnTimerUpdate.RemoveAll(this);
     GameController::OnMovesUpdate.RemoveAll(this);
     GameController::OnActiveNoTimeUI.RemoveAll(this);

@@ -28,9 +28,10 @@ public:
     void InitNoTimeAnimation();
     void ShowSettingsPanel();
 
-    void OnDisable() override;
+    void OnDisable() override { StopListening(); }
 
 private:
+    void StopListening();
     void OnActiveButtons(GEvent_ActiveButton& buttons);
     void Pulse();
 

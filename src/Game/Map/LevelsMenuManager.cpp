@@ -54,7 +54,7 @@ void LevelsMenuManager::BackToMenu() {
 }
 
 void LevelsMenuManager::LoadQuestUIScene() {
-    PopUp::ShowAdvancedPopUp("QuestPopUp");
+    PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
 }
 
 }  // namespace zorvan

@@ -71,8 +71,8 @@ LevelsMenuManager_Template::BestResults LevelsMenuManager_Template::ReadBestResu
 }
 
 LevelStateEnum LevelsMenuManager_Template::GetSingleLevelState(int levelIndex, float& beated) {
-    BestResults fresh;
-    const BestResults& results = bestResults_ ? * bestResults_ : fresh = ReadBestResults();
+    const BestResults fresh = bestResults_ ? BestResults() : ReadBestResults();
+    const BestResults& results = bestResults_.has_value() ? bestResults_.value() : fresh;
     const bool played = results.contains(levelIndex);
     beated = played ? results.at(levelIndex) : 0;
     return played && beated >= threshold() ? LevelStateEnum::Beated : LevelStateEnum::Locked;

@@ -51,8 +51,8 @@ void ArcadeGameController::CountIn() {
 
 void ArcadeGameController::OnStartLabelsEnd() {
     RevealCards();
-    timerID =
-        TimeSystem::i()->StartTimerWithID(PreviewSeconds, Handle(this), {this, &ArcadeGameController::EndPreview});
+    const Handle<TimeSystem> time = TimeSystem::i();
+    timerID = time->StartTimerWithID(PreviewSeconds, Handle(this), {this, &ArcadeGameController::EndPreview});
 }
 
 void ArcadeGameController::EndPreview() {

@@ -45,7 +45,7 @@ void ModeController::RunOut() {
 
 void ModeController::OfferSecondTry(const std::string& popUp, Action giveUp, Action retry) {
     AdManager::Banner_Hide();
-    if (retry) FireRewardedOption(popUp);
+    if (retry) VideoRequest::Fire_RewardedOption(popUp);
     DefeatPopUp::ORIGIN = popUp;
     DefeatPopUp::OnContinueAction = std::move(giveUp);
     DefeatPopUp::OnRetryAction = std::move(retry);

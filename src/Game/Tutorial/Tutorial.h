@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene/SceneObject.h"
+#include "ZorvanPlugins/BasicTools/UniqueEvent.h"
 
 namespace zorvan {
 
@@ -25,7 +26,7 @@ class Tutorial : public TutorialCommon {
 public:
     using Registry = std::map<std::string, Handle<Tutorial>>;
 
-    static inline Event<Tutorial&> OnTutorialRegistered, OnTutorialUnRegistered;
+    static inline UniqueEvent<Tutorial&> OnTutorialRegistered, OnTutorialUnRegistered;
 
     static Registry& i();
     static RegisterTutorialResolutionEnum _RegisterTutorial(Tutorial* tut);
@@ -49,8 +50,8 @@ public:
     std::vector<Handle<TutorialComponent>> Components;
 
     /// All components have entered, and left. The scene's own listeners are in the second of each pair.
-    Event<> OnTutorialStart, StartedTutorialEvent;
-    Event<> OnFinishTutorial, FinishedTutorialEvent;
+    UniqueEvent<> OnTutorialStart, StartedTutorialEvent;
+    UniqueEvent<> OnFinishTutorial, FinishedTutorialEvent;
 
     bool isActive() const { return MainPanel && MainPanel->IsActive(); }
     bool isAnimating() const;

@@ -37,8 +37,9 @@ void AddStartRibbon(SceneObject& stage, Vec2 offset) {
     SceneObject& holder = kit::Group(stage, "StartRibbon", At(offset, {}));
     SceneObject& ribbon =
         kit::Plain(holder, "Ribbon", At({}, {AnyWidth, 320}), theme::Violet.lip.WithAlpha(0.85f)).Object();
-    for (const Vec2 edge : {anchor::Top, anchor::Bottom})
+    for (const Vec2 edge : {anchor::Top, anchor::Bottom}) {
         kit::Plain(ribbon, "Edge", At(edge, {}, {AnyWidth, 8}), theme::Gold);
+    }
     auto& animator = holder.Add<Animator>();
     animator.Layer()
         .State("Hidden", Clip().Active(ribbon, 0))

@@ -59,8 +59,9 @@ SceneObject& AddSpotlight(Tutorial& tutorial, SceneObject& target) {
     // It starts where it will be put, as it is drawn once before that.
     const Rect& rect = target.rect;
     mask.Mask = kit::Group(shade, "Mask", {rect.AnchorMin(), rect.AnchorMax(), rect.Position(), rect.SizeDelta()});
-    for (int side = 0; side < 4; ++side)
+    for (int side = 0; side < 4; ++side) {
         mask.Blockers.push_back(kit::Group(shade, "Blocker").Add<UIRayCastReciever>().Object());
+    }
 
     // The blockers overlap, so the dimming is drawn apart from them, in pieces that do not.
     SceneObject& rim = kit::Group(*mask.Mask, "Rim", Fill({-26, -44, -36, -26}));

@@ -69,6 +69,11 @@ Ad_Video_Behaviour_Rewarded* VideoRequest::Flow() {
     return unit ? dynamic_cast<Ad_Video_Behaviour_Rewarded*>(unit->myBehaviour.get()) : nullptr;
 }
 
+void VideoRequest::Fire_RewardedOption(std::string origin) {
+    GEvent_RewardedOptionGaveToPlayer{.ThrowAnalytics = true, .origin = std::move(origin), .levelID = -1}.FireEvent(
+        "RP: Player saw the option for a rewarded");
+}
+
 void VideoRequest::Fire_WatchedRewarded(bool analytics, std::string origin) {
     GEvent_PlayerWatchedRewarded{.ThrowAnalytics = analytics, .origin = std::move(origin), .levelID = -1}.FireEvent(
         "RP: Player Watched a rewarded fully");

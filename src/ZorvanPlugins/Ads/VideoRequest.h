@@ -30,6 +30,8 @@ public:
     /// The video was watched and `OnReward` is to come: the screen should ignore input.
     bool IsRewardDue() const { return state_ == State::Watched || state_ == State::Paying; }
 
+    /// Raises `GEvent_RewardedOptionGaveToPlayer` for an offer that belongs to no level.
+    static void Fire_RewardedOption(std::string origin);
     /// Raises `GEvent_PlayerWatchedRewarded` for a video that belongs to no level.
     static void Fire_WatchedRewarded(bool analytics, std::string origin);
 

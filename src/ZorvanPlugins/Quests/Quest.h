@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ZorvanPlugins/Quests/UniqueEvent.h"
+#include "ZorvanPlugins/BasicTools/UniqueEvent.h"
 
 namespace zorvan {
 

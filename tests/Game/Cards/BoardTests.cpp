@@ -80,5 +80,20 @@ TEST_F(Board, ACardIgnoresTapsInAPause) {
     }
 }
 
+TEST_F(Board, ACardThatIsLockedUnderTheFingerComesBackUp) {
+    StartLevel(1);
+    Step(1);
+    const auto width = [this] { return ItemsIn("Card/Body").front().rect.Width(); };
+    const float atRest = width();
+    GetDriver().Press(ItemsIn("Card/Body").front().rect.Center());
+    Step(0.2);
+    ASSERT_LT(width(), atRest - 1);
+    GameController::i()->SetGamePaused(true);
+    GetDriver().Release();
+    Step(0.2);
+    EXPECT_NEAR(width(), atRest, 0.1);
+    EXPECT_EQ(CountFaceUp(), 0);
+}
+
 }  // namespace
 }  // namespace zorvan

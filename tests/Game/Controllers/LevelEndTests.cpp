@@ -101,5 +101,30 @@ TEST_F(LevelEnd, TheCheckListPassesOverWhatAnEarlierItemRulesOut) {
     EXPECT_EQ(diary.Take(), "gift");
 }
 
+TEST_F(LevelEnd, TheBaseLeavesForTheMapOrTheMenuAndMayDiscardTheScore) {
+    StartLevel(2, R"({"Settings": {"NoAdsConfig": false}})");
+    GameBehaviour& rules = *Flow().gameBehaviour;
+    const auto leaveAfterAPair = [this](const char* scene) {
+        MatchPair();
+        GameController::i()->LevelController::PlayerBackToMenu();
+        Arrive(scene);
+        Flow().GoToGame(GameFlow::NextLevel);
+        WaitForBoard();
+    };
+
+    rules.BackFromGameDiscardsSession = false;
+    rules.MergeWhenLoseBehaviour = MergeWhenLoseGameBehaviourEnum::DiscardSessionBenefits;
+    leaveAfterAPair("LevelsMenu");
+    EXPECT_EQ(Cards().size(), 4u) << "the level goes on";
+
+    rules.BackFromGameDiscardsSession = rules.BackButtonTakesToMenu = true;
+    leaveAfterAPair("Menu");
+    EXPECT_EQ(Cards().size(), 6u) << "the level begins again";
+    EXPECT_EQ(Player().CurrentExp(), 0);
+
+    rules.BackButtonTakesToMenu = rules.UseMenuLevels = false;
+    leaveAfterAPair("Menu");
+}
+
 }  // namespace
 }  // namespace zorvan

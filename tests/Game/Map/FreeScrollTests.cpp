@@ -113,5 +113,22 @@ TEST_F(FreeScroll, TheFixedModeRefusesToGoToAPoint) {
     EXPECT_EQ(Place(), Vec2{});
 }
 
+TEST_F(FreeScroll, AFlingThatHitsASideKeepsItsSpeedAlongIt) {
+    OpenFree();
+    Pager().UseLerp = false;
+    driver->Press({50, 300});
+    driver->Send(platform::PointerInput{platform::PointerInput::Kind::Release, 350, 700});
+    Step(1.5);
+    // Of the capped speed of 2, 1.6 goes up. That alone would end at 1.6 / (1 - 0.7).
+    EXPECT_GT(Place().y, 7);
+    EXPECT_NEAR(Place().x, 0, 0.02);
+}
+
+TEST_F(FreeScroll, AtTheTopOrBottomOfAPageTheViewEndsWithIt) {
+    OpenFree();
+    EXPECT_NEAR(Distance(Pager().TopPositionOfCanvasForCamera(1, 2), {0, 33}), 0, 0.001);
+    EXPECT_NEAR(Distance(Pager().BottomPositionOfCanvasForCamera(1, 2), {0, 27}), 0, 0.001);
+}
+
 }  // namespace
 }  // namespace zorvan

@@ -79,5 +79,17 @@ TEST_F(LevelPanel, ReusesItsEntriesAndLocksALevelWithoutAState) {
     EXPECT_EQ(Warnings(), std::vector<std::string>{"Warning: PopUpPanel: Error al darle al Play!"});
 }
 
+TEST_F(LevelPanel, ShakesItsPlayButtonAfterAWhileAndClosesAfterItsExit) {
+    Open();
+    Tile(1).Clicked();
+    const auto shakes = [] { return Panel().PlayButtonAnimator->CurrentState() == "shake"; };
+    EXPECT_FALSE(StepUntil(shakes, 1.9));
+    EXPECT_TRUE(StepUntil(shakes, 0.3));
+    Panel().DeactivatePopUp();
+    EXPECT_TRUE(Panel().isActive());
+    Step(0.5);
+    EXPECT_FALSE(Panel().isActive());
+}
+
 }  // namespace
 }  // namespace zorvan

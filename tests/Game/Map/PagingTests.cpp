@@ -132,5 +132,24 @@ TEST_F(MapPages, TheDashesNeverStopOrJump) {
     EXPECT_LT(drift.line->DrawnPoints().size(), 5000u);
 }
 
+TEST_F(MapPages, ChangeOnceATurnIsOverAndTakeNoRequestMeanwhile) {
+    Open();
+    std::vector<int> shown;
+    Pager().OnPageChanged.Add(Nobody, [&shown](int page) { shown.push_back(page); });
+    Pager().GoToNextPage();
+    Pager().GoTo_Instant(4);
+    Pager().GoTo_Animated(3);
+    EXPECT_TRUE(shown.empty());
+    Step(0.5);
+
+    Pager().FixedAnimation = ScrollManagerFixedAnimations::Instant;
+    Pager().NoOrientationChange = Pager().forceNextPage = true;
+    for (int request = 0; request < 2; ++request) Pager().GoToNextPage();
+    Pager().GoToPreviousPage();
+    Pager().GoTo_Instant(2);
+    EXPECT_EQ(shown, (std::vector{1, 2}));
+    EXPECT_EQ(ActivePages(), "P2");
+}
+
 }  // namespace
 }  // namespace zorvan

@@ -77,8 +77,9 @@ TEST_F(UnlockRules, FollowTheHistoryAndTheSettings) {
 TEST_F(UnlockRules, CountTheBestResultThatWasNotAborted) {
     Rules().LevelWonThreshold = 0.8f;
     Open();
-    for (const float result : {0.2f, 0.6f, 0.4f, 1.0f})
+    for (const float result : {0.2f, 0.6f, 0.4f, 1.0f}) {
         Player().LevelHistory.emplace_back(result, LevelParameters::OfLevel(1), 1, 1);
+    }
     Player().LevelHistory.back().LevelAborted = true;
 
     float best = -1;
@@ -105,8 +106,9 @@ TEST_F(UnlockRules, QuestNodesTellWhatIsDoneAndWhatIsAsked) {
     Win(1, 7);
     PlaceQuestAfter(2);
     std::string shown;
-    for (const auto* node : OpenWithNodes())
+    for (const auto* node : OpenWithNodes()) {
         shown += node->TileImage->GetSprite().Name() + "(" + node->LevelText->GetText() + ")";
+    }
     EXPECT_EQ(shown, "Kit/check()Kit/star(Stars: \n7/10)Kit/star(Locked)");
 }
 

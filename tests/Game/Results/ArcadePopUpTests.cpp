@@ -1,3 +1,6 @@
+#include "Engine/Scene/Scenes.h"
+#include "Engine/UI/Text.h"
+#include "Game/Arcade/ArcadeButtonUI.h"
 #include "Game/Arcade/ArcadeLives.h"
 #include "Game/Arcade/ArcadeLosePopUp.h"
 #include "Game/Arcade/ArcadeWinPopUp.h"
@@ -112,6 +115,14 @@ TEST_F(ArcadePopUps, TheButtonCountsDownToEachLifeUntilAllAreBack) {
     Step(0.1);
     EXPECT_EQ(TextOf("restartBtn/totalCoinsText"), "5");
     EXPECT_FALSE(Sees("timerGO"));
+}
+
+TEST_F(ArcadePopUps, ALifeThatIsOverdueShowsNoNegativeTime) {
+    SetLives(3);
+    JumpClock(11 * 60);
+    ArcadeButtonUI& button = *Scenes::Find<ArcadeButtonUI>();
+    button.InitializeArcadeCoinsTimer();
+    EXPECT_EQ(button.timerText->GetText(), "00:00:00");
 }
 
 }  // namespace

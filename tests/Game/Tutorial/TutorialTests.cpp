@@ -1,9 +1,12 @@
+#include <set>
+
 #include "Game/Tutorial/Tutorial.h"
 #include "Game/Tutorial/TutorialBlockers.h"
 #include "Game/Tutorial/TutorialComponent_Arrow.h"
 #include "Game/Tutorial/TutorialComponents.h"
 #include "Support/Diary.h"
 #include "Support/TracedTest.h"
+#include "ZorvanPlugins/Widgets/UIRayCastReciever.h"
 
 namespace zorvan {
 namespace {
@@ -144,6 +147,50 @@ TEST_F(Tutorials, AnArrowTravelsAndComesBackDimmed) {
     EXPECT_EQ(arrow.Arrow_CG->Alpha(), 1);
     Step(0.6);
     EXPECT_EQ(arrow.Arrow_CG->Alpha(), 0.5f);
+}
+
+TEST_F(Tutorials, TheBlockerLetsTapsThroughOnlyBetweenEntryAndExit) {
+    AddLabel(0.5f);
+    auto& block = AddPart<TutorialComponentBlock>();
+    block.Blocker = block.Object().Add<UIRayCastReciever>();
+    Begin();
+    EXPECT_TRUE(block.Blocker->IsLive());
+    Step(0.6);
+    EXPECT_FALSE(block.Blocker->IsLive());
+    tutorial.FinishTutorialWithDelay();
+    Step(0.05);
+    EXPECT_FALSE(block.Blocker->IsLive());
+    Step(0.1);
+    EXPECT_TRUE(block.Blocker->IsLive());
+}
+
+TEST_F(Tutorials, ASecondFadeOfOneGraphicReportsAtOnceAndLeavesTheFirstAlone) {
+    TutorialComponent_Label& label = AddLabel(0.5f);
+    Graphic& graphic = label.Object().Add<Graphic>();
+    panel.SetActive(true);
+    label.LerpAlphaColor(graphic, 0, 0.6f, diary.Writes("first"));
+    label.LerpAlphaColor(graphic, 1, 0, diary.Writes("second"));
+    EXPECT_EQ(diary.Take(), "second");
+    Step(0.6);
+    EXPECT_EQ(diary.Take(), "first");
+    EXPECT_FLOAT_EQ(graphic.Alpha(), 0.6f);
+}
+
+TEST_F(Tutorials, AFocusWobblesWithinItsLimitsAndGetsItsSizeBack) {
+    auto& focus = AddPart<TutorialComponent_Focus>();
+    focus.Mask_RT = focus.Object();
+    Begin();
+    Step(0.6);
+    std::set<float> scales;
+    for (int frame = 0; frame < 70; ++frame) {
+        Frames();
+        scales.insert(focus.GetRect().Scale().x);
+    }
+    EXPECT_NEAR(*scales.begin(), 0.9f, 0.001);
+    EXPECT_NEAR(*scales.rbegin(), 1.1f, 0.001);
+    tutorial.FinishTutorial();
+    Step(0.6);
+    EXPECT_EQ(focus.GetRect().Scale(), (Vec2{1, 1}));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Controllers/GameController.h"
+#include "Support/Diary.h"
 #include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Ads/AdManager.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
+#include "ZorvanPlugins/Events/RewardEvents.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfig_Profile.h"
 
 namespace zorvan {
@@ -106,6 +108,8 @@ TEST_F(ArcadeRuns, ARunCostsALifeScoresAndGoesFromLevelToLevel) {
 
 TEST_F(ArcadeRuns, TheOneContinueReplaysTheLevelAndANewRunBringsItBack) {
     OpenMenu();
+    Diary offers;
+    GEvent_RewardedOptionGaveToPlayer::RegisterListener(&offers, [&](auto& offer) { offers.Write(offer.origin); });
     Tuning().INITIAL_TIME = 0;
     StartRun();
     WinAndGoOn();
@@ -127,6 +131,7 @@ TEST_F(ArcadeRuns, TheOneContinueReplaysTheLevelAndANewRunBringsItBack) {
     AwaitLevel(3);
     LetTimeRunOut();
     EXPECT_FALSE(Sees("ArcadeLosePopUp/continueBtn"));
+    EXPECT_EQ(offers.Take(), "ArcadeLosePopUp") << "only the first loss";
 
     Tap("ArcadeLosePopUp/restartBtn");
     AwaitLevel(1);

@@ -108,8 +108,9 @@ void LevelsMenuScrollManager_Template::StopAtBound(float Vec2::*axis, float Vec2
 
     // A fling that hits a side keeps its speed along the free axis.
     Vec2& fling = InertiaCurrentPotency;
-    if (fling.Length() > 0.5f && std::abs(fling.*other) > 0.2f)
+    if (fling.Length() > 0.5f && std::abs(fling.*other) > 0.2f) {
         fling.*other += std::copysign(fling.*axis, fling.*other);
+    }
     fling.*axis = 0;
 }
 

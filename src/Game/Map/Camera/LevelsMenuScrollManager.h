@@ -30,6 +30,9 @@ public:
     bool NoOrientationChange = false;
     Event<int> OnPageChanged;
     Event<> OnStretchFinished;
+    /// For a scene with camera moves of its own. The camera itself does not use them.
+    Event<> OnGoToCustomAnimationStart;
+    Handle<SceneObject> OnGoToCustomAnimationStart_TargetGO;
 
     /// These follow the screen's orientation.
     PageList& TileCanvases();

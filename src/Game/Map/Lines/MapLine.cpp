@@ -63,8 +63,9 @@ std::vector<std::array<float, 3>> MapLine::Vector2ToVector3ListArray(const std::
 void MapLine::OnEnable() {
     ResetTheLineOnEnable();
     ResolutionChecker::OnScreenResolutionChanged.Add(this, &MapLine::ResetTheLineOnEnable);
-    if (auto* camera = LevelsMenuScrollManager::i())
+    if (auto* camera = LevelsMenuScrollManager::i()) {
         camera->OnStretchFinished.Add(this, &MapLine::ResetTheLineOnEnable);
+    }
 }
 
 void MapLine::OnDisable() {

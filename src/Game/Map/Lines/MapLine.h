@@ -72,7 +72,6 @@ public:
     void StartAnimating();
     void StopAnimating() { AnimRoutine.Stop(); }
 
-    void OnWake() override;
     void OnEnable() override;
 
 private:

@@ -13,12 +13,8 @@ void MapLineAnimated::Setoffset(float offset) {
     line->Invalidate();
 }
 
-void MapLineAnimated::OnWake() {
-    if (!line) line = Object().Get<Polyline>();
-}
-
 void MapLineAnimated::OnEnable() {
-    OnWake();
+    if (!line) line = Object().Get<Polyline>();
     if (Animate) StartAnimating();
 }
 

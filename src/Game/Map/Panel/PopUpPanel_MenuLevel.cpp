@@ -81,8 +81,9 @@ void PopUpPanel_MenuLevel_Template::Play() {
     const int count = std::ssize(Levels_Current);
     if (Selected_Index < 0 || Selected_Index >= count) return Trace::LogWarning("PopUpPanel: Error al darle al Play!");
     const int id = Levels_Current[Selected_Index], position = Selected_Index + 1;
-    if (auto* flow = GameFlow::i())
+    if (auto* flow = GameFlow::i()) {
         return flow->GoToGame_Internal(id, false, position, TileNumber_Current, position == count);
+    }
     Trace::LogFormat("PopUpPanel: Estamos en Editor. Vamos al Nivel {0}", id);
     DeactivatePopUp();
 }
