@@ -19,6 +19,8 @@ struct DrawVertex {
     float x, y;
     Rgba color;
     float u, v;
+
+    bool operator==(const DrawVertex&) const = default;
 };
 
 /// Pixels held by the graphics device, sampled with linear filtering. It may outlive the device.
@@ -39,7 +41,8 @@ public:
     virtual std::unique_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
     /// Starts a picture of this size, cleared to `background`.
     virtual void Begin(int width, int height, Rgba background) = 0;
-    /// One draw call. Without a texture the triangles have their vertex colours.
+    /// One draw call. Without a texture the triangles have their vertex colours; one must live until the picture is
+    /// done.
     virtual void Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
                       PixelBox clip) = 0;
     /// What has been drawn since `Begin`.

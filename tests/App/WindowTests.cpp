@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -5,13 +6,27 @@
 #include <set>
 #include <thread>
 
+#include "Platform/Desktop/Display/Display.h"
 #include "Support/ChildProcess.h"
 #include "Support/DataFolderTest.h"
 
 namespace zorvan {
 namespace {
 
-using WindowTest = DataFolderTest;
+/// A virtual display of the test's own.
+class WindowTest : public DataFolderTest {
+protected:
+    void SetUp() override {
+        const std::optional<std::string> display = server_.ReadLine();
+        ASSERT_TRUE(display) << "Xvfb did not start";
+        ::setenv("DISPLAY", (":" + *display).c_str(), true);
+        ::setenv("SDL_VIDEODRIVER", "x11", true);
+    }
+
+private:
+    ChildProcess server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-fbdir", temp / "", "-nolisten",
+                          "tcp", "-nocursor", "-noreset"}};
+};
 
 /// How many colours there are in the lower half of the virtual screen, whose file ends with its rows of pixels.
 std::size_t ColoursOn(const Path& screen) {
@@ -25,15 +40,9 @@ std::size_t ColoursOn(const Path& screen) {
 }
 
 TEST_F(WindowTest, TheRealGameShowsAFrameWithoutASoundDeviceAndQuitsOnASignal) {
-    ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-fbdir", temp / "", "-nolisten",
-                         "tcp", "-nocursor"});
-    const std::optional<std::string> display = server.ReadLine();
-    ASSERT_TRUE(display) << "Xvfb did not start";
     const Path screen = temp / "Xvfb_screen0";
     ASSERT_EQ(ColoursOn(screen), 1u);
 
-    ::setenv("DISPLAY", (":" + *display).c_str(), true);
-    ::setenv("SDL_VIDEODRIVER", "x11", true);
     ::setenv("ALSOFT_DRIVERS", "none", true);
     ChildProcess game({BuiltProgram("zorvan-pairs"), "--data-dir", DataFolder(), "--size", "270x480", "--offline"});
     constexpr std::size_t ColoursOfAPicture = 30;
@@ -45,6 +54,37 @@ TEST_F(WindowTest, TheRealGameShowsAFrameWithoutASoundDeviceAndQuitsOnASignal) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(LogLines("Exception"), testing::IsEmpty());
+}
+
+TEST_F(WindowTest, ShowsEveryChangeThoughItRedrawsOnlyWhatDiffers) {
+    using namespace platform;
+    constexpr int Side = 270;
+    constexpr Rgba White{255, 255, 255, 255}, Blue{0, 0, 255, 255}, Red{255, 0, 0, 255}, Veil{0, 128, 0, 128};
+    Result<Display> display = OpenDisplay("", {}, Side, Side);
+    ASSERT_TRUE(display) << display.Reason();
+    Graphics& graphics = *display->graphics;
+    const auto texture = graphics.CreateTexture(1, 1);
+    const auto square = [&](GpuTexture* pixels, float at, float side, Rgba color) {
+        const float end = at + side;
+        const std::array<DrawVertex, 4> corners{
+            {{at, at, color}, {end, at, color}, {end, end, color}, {at, end, color}}};
+        graphics.Draw(pixels, corners, std::array{0, 1, 2, 0, 2, 3}, {0, 0, Side, Side});
+    };
+
+    // A chip that stays, moves, is repainted and goes, over a veil that would thicken if it were drawn over itself.
+    for (const auto& [at, color] :
+         {std::pair{4, Red}, {4, Red}, {10, Red}, {10, White}, {50, Red}, {44, Red}, {-1, Red}}) {
+        if (at != 4) texture->Write(0, 0, {1, 1, {color}});
+        graphics.Begin(Side, Side, Blue);
+        square(nullptr, 0, Side, Veil);
+        if (at >= 0) square(at == 4 ? nullptr : texture.get(), at, 4, at == 4 ? color : White);
+        const Bitmap picture = graphics.ReadPixels();
+        for (int step = 0; step < Side; ++step) {
+            const bool onChip = at >= 0 && step >= at && step < at + 4;
+            ASSERT_EQ(picture.pixels[step * Side + step], (onChip ? color : Rgba{0, 128, 127, 255}))
+                << at << " " << step;
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Platform/Desktop/Display/Display.h"
 
-#include "Platform/Desktop/Display/SdlGraphics.h"
 #include "Platform/Desktop/Display/SdlWindow.h"
+#include "Platform/Desktop/Display/WindowGraphics.h"
 #include "Platform/Desktop/System/Environment.h"
 
 namespace zorvan::platform {
@@ -29,7 +29,7 @@ Result<Display> OpenDisplay(const char* title, Bitmap icon, int width, int heigh
     auto video = SdlVideo::Open(drivers.c_str(), title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!video) return Failure{"cannot open a window on the display: " + video.Reason()};
     SetIcon((*video)->window.get(), icon);
-    return Display{std::make_unique<SdlWindow>(*video), std::make_unique<SdlGraphics>(*video)};
+    return Display{std::make_unique<SdlWindow>(*video), std::make_unique<WindowGraphics>(*video)};
 }
 
 std::unique_ptr<Graphics> OpenOffscreenGraphics() {

@@ -6,10 +6,7 @@
 namespace zorvan::platform {
 namespace {
 
-SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
+std::uint64_t lastTextureVersion = 0;
 
 class SdlTexture : public GpuTexture {
 public:
@@ -20,6 +17,7 @@ public:
     }
 
     void Write(int x, int y, const Bitmap& bitmap) override {
+        version = ++lastTextureVersion;
         if (texture_ && !video_.expired()) return Upload(x, y, bitmap);
         early_.push_back({x, y, bitmap});
     }
@@ -28,6 +26,8 @@ public:
         if (video_.expired()) Create(video);
         return texture_;
     }
+
+    std::uint64_t version = ++lastTextureVersion;
 
 private:
     struct Patch {
@@ -56,6 +56,15 @@ private:
 };
 
 }  // namespace
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::uint64_t SdlGraphics::VersionOf(const GpuTexture* texture) {
+    return texture ? static_cast<const SdlTexture*>(texture)->version : 0;
+}
 
 std::unique_ptr<GpuTexture> SdlGraphics::CreateTexture(int width, int height) {
     return std::make_unique<SdlTexture>(width, height);

@@ -5,7 +5,9 @@
 
 namespace zorvan::platform {
 
-/// Draws into a window through SDL's renderer. Texture pixels reach the device when they are first drawn.
+SDL_BlendMode PremultipliedBlend();
+
+/// Draws through SDL's renderer. Texture pixels reach the device when they are first drawn.
 class SdlGraphics : public Graphics {
 public:
     explicit SdlGraphics(std::shared_ptr<SdlVideo> video) : video_(std::move(video)) {}
@@ -18,6 +20,9 @@ public:
     void Present() override;
 
 protected:
+    /// Differs between any two textures, and changes with every write. 0 for none.
+    static std::uint64_t VersionOf(const GpuTexture* texture);
+
     SDL_Renderer* Renderer() const { return video_->renderer.get(); }
 
     std::shared_ptr<SdlVideo> video_;
