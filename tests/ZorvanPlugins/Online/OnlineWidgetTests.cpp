@@ -1,6 +1,6 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Screens/Online/OnlineParts.h"
+#include "Screens/Online/ScoreRow.h"
 #include "Support/EngineTest.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionary.h"
 #include "ZorvanPlugins/Leaderboards/ScoresUI.h"
