@@ -24,7 +24,7 @@ struct ChoiceLine {
 };
 
 ChoiceLine AddChoiceLine(SceneObject& parent, float left, std::string caption, std::string amountName) {
-    kit::Caption(parent, "Caption", Fill({left, 10, 270, 10}), std::move(caption),
+    kit::Caption(parent, "Caption", Fill({left, 10, 284, 10}), std::move(caption),
                  {.size = 64, .alignment = anchor::Left});
     return {kit::Caption(parent, std::move(amountName), At(anchor::Right, {-198, 0}, {136, 110}), "0",
                          {.size = 64, .alignment = anchor::Right}),
@@ -39,7 +39,7 @@ void AddVideoChoice(RewardPanel& panel) {
     panel.UILoadingGO = kit::WaitingRing(face, "UILoadingGO", glyph, theme::Ink);
     panel.UILoadingGO->SetActive(false);
 
-    const ChoiceLine line = AddChoiceLine(face, 152, "<REWARD_WATCH>", "RewardAmountText");
+    const ChoiceLine line = AddChoiceLine(face, 144, "<REWARD_WATCH>", "RewardAmountText");
     panel.RewardAmountText = line.amount;
     panel.CurrencyImage_Rewarded = line.icon;
 }

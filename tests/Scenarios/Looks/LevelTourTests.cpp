@@ -38,6 +38,12 @@ protected:
         Introduce(scene, name);
     }
 
+    void WinUpToContinue() {
+        ClearBoard();
+        ASSERT_TRUE(StepUntil([this] { return CanTap("WinPopUp/continueBtn"); }, 30));
+        Step(0.4);
+    }
+
     void AwaitPopUp(const std::string& alias, double seconds = 1) {
         WaitForPopUp(alias);
         Step(seconds);
@@ -45,7 +51,7 @@ protected:
 };
 
 TEST_F(LevelTour, FirstHint) {
-    EnterLevel(3, R"({"_TutorialsCompleted": [], "Settings": null})");
+    EnterLevel(3, R"({"_TutorialsCompleted": [], "_currentLevel": 3, "_currentExp": 99, "Settings": null})");
     Stop("level-hint-tutorial");
     Press("hintBtn");
     Stop("level-hint");
@@ -56,12 +62,14 @@ TEST_F(LevelTour, FirstHint) {
     Press("closeBtn");
     Press("homeBtn");
     Stop("level-quit");
+    Press("stayBtn");
+    WinUpToContinue();
+    Stop("level-win-league");
 }
 
 TEST_F(LevelTour, Win) {
-    EnterLevel(14, R"({"_currentLevel": 5, "_currentExp": 20, "Settings": null})");
-    MatchPair();
-    Step(3);
+    EnterLevel(24, R"({"_currentLevel": 5, "_currentExp": 100, "Settings": null})");
+    Step(12);
     MatchPair();
     Step(3);
     MatchPair();
@@ -69,13 +77,15 @@ TEST_F(LevelTour, Win) {
     Step(0.1);
     Stop("level");
     Tap(CardsFaceDown().at(4));
-    ClearBoard();
-    AwaitPopUp("WinPopUp", 0);
-    ASSERT_TRUE(StepUntil([this] { return CanTap("continueBtn"); }));
-    Step(0.4);
+    WinUpToContinue();
     Stop("level-win");
     Press("ShareWithSCREENSHOT");
     Stop("share-picture");
+}
+
+TEST_F(LevelTour, LargestBoard) {
+    EnterLevel(101);
+    Stop("level-largest");
 }
 
 TEST_F(LevelTour, LimitedMoves) {
