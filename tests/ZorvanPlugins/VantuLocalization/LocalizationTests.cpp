@@ -76,6 +76,13 @@ TEST_F(LocalizationTest, ChildRowsWinAndLookupsFallBack) {
     EXPECT_EQ(Localization::CompareToAllLanguages("<YES>", "SÍ"), Spanish);
 }
 
+TEST_F(LocalizationTest, TheEmptyKeyIsNoKeyEvenWhereCarriageReturnsLeftARowForIt) {
+    WriteAsset("Texts/Localization_Child.csv", "KEY,EN\r\n<NO>,No\r\n\r\n");
+    StartIn(English);
+    EXPECT_EQ(Localization::Translate(""), "[er2]");
+    EXPECT_EQ(Localization::Translate("<NO>"), "No");
+}
+
 TEST_F(LocalizationTest, ANewProfileGetsTheDeviceLanguageWhenTheChildTableHasIt) {
     const std::pair<const char*, Language> cases[] = {{"de_AT", German}, {"fr_FR", English}, {"C", English}};
     for (const auto& [locale, expected] : cases) {
