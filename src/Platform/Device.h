@@ -29,7 +29,8 @@ struct DeviceFacts {
     std::string locale = "en_US";
     /// The page whose date header tells the time.
     std::string timeUrl = "https://www.example.org/";
-    int apiLevel = 33;
+    /// How the phone describes its system, as in "Android OS 13 / API-33 (TQ3A)".
+    std::string operatingSystem = "Android OS 13 / API-33";
     bool autoRotate = false;
     /// The game runs with `--dev`.
     bool developer = false;

@@ -13,7 +13,8 @@ public:
     static constexpr std::array Dependencies{"Localization", "GameFlow: Data Load"};
     static std::vector<ZorvanScriptingSymbol> ScriptingSymbols() { return {{"Z_NOT"}, {"TEST_NOT", false}}; }
 
-    static bool CheckApiLevel() { return platform::device.facts.apiLevel > 18; }
+    /// Only Android above level 18 has the reminders. Any other description, or one that cannot be read, has none.
+    static bool CheckApiLevel(std::string_view system = platform::device.facts.operatingSystem);
 
     void Initialize(const ZorvanInitParameters& parameters) override {
         if (!CheckApiLevel()) return parameters.Callback();

@@ -34,7 +34,7 @@ void RemoteConfigManager_Template::Initialize(std::shared_ptr<RemoteConfigSettin
     mySettings = so ? std::move(so) : std::make_shared<RemoteConfigSettings>();
     Profile_VersionCode = AppProfileVersion;
     forceNewProfile_ = ForceNewProfile;
-    firstInitCallback_ = std::move(callback);
+    firstInitCallback = std::move(callback);
     if (CloudServices_Template::DependenciesValid || !CloudServices_Template::CanBecomeReady()) return OnCloudChecked();
     CloudServices_Template::OnDependenciesChecked.Add(this, &RemoteConfigManager_Template::OnCloudChecked);
 }
@@ -51,7 +51,7 @@ void RemoteConfigManager_Template::OnCloudChecked() {
     }
     LoadRecord();
     if (!Profile_RCSettings->UpdatedFirstTime) ApplyAndSave(Get_RC_InitialSettings(RCValueSource_ex::DefaultValue));
-    firstInitCallback_.RunOnce();
+    firstInitCallback.RunOnce();
 }
 
 Routine RemoteConfigManager_Template::Fetch() {
@@ -69,7 +69,7 @@ Routine RemoteConfigManager_Template::Fetch() {
     if (isRemoteConfigInitialized) service.Activate();
     ApplyModels();
     if (isRemoteConfigInitialized) Guarded("a listener of the remote values", [] { OnUpdated.Raise(); });
-    firstInitCallback_.RunOnce();
+    firstInitCallback.RunOnce();
 }
 
 RemoteConfigManager_Template::Defaults RemoteConfigManager_Template::GetDefaults(

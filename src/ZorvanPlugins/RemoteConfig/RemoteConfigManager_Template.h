@@ -85,7 +85,8 @@ private:
     Models Get_RC_InitialSettings(RCValueSource_ex from) const;
     void ApplyAndSave(const Models& models);
 
-    Action firstInitCallback_;
+    /// The module's ready callback, which runs once.
+    Action firstInitCallback;
     int Profile_VersionCode = 0;
     bool forceNewProfile_ = false;
 };

@@ -1,4 +1,5 @@
 #include <array>
+#include <charconv>
 
 #include "Engine/Assets/Assets.h"
 #include "Platform/Services/Services.h"
@@ -38,10 +39,22 @@ struct Conversion {
     }
 };
 
+/// A number beyond its type is well written, and so no format error.
+bool OutOfRange(const std::string& text, ReadTarget target) {
+    const auto beyond = [&text](auto number) {
+        return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc::result_out_of_range;
+    };
+    if (std::holds_alternative<double*>(target)) return beyond(0.0);
+    const bool whole = std::holds_alternative<int*>(target) || std::holds_alternative<std::int64_t*>(target);
+    return whole && beyond(std::int64_t{});
+}
+
 RCValueSource_ex Convert(const std::string& key, const platform::RemoteValue& value, ReadTarget target) {
     if (std::visit(Conversion{value}, target)) return static_cast<RCValueSource_ex>(value.source);
     if (std::holds_alternative<const std::type_info*>(target)) {
         Trace::LogWarningFormat("RemoteConfig Error: Type {0} Unsuported", TypeName(target));
+    } else if (OutOfRange(value.text, target)) {
+        Trace::LogWarningFormat("RemoteConfig Error: data on {0} is not {1}", key, TypeName(target));
     } else {
         Trace::LogWarningFormat("RemoteConfig Error: Cannot convert data on {0} to {1}", key, TypeName(target));
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "Engine/Assets/Sprite.h"
 #include "Engine/Core/Moment.h"
@@ -45,7 +46,15 @@ struct ZorvanUser : ZorvanUser_Template {
     /// As a file time.
     std::int64_t lastConnection = 0;
 
+    std::int64_t Score() const { return score; }
+    int Level() const { return level; }
+    const Sprite& Photo() const { return photo; }
     Moment LastConnection() const { return Moment::FromFileTime(lastConnection).ToLocal(); }
+
+    void SetScore(std::int64_t userScore) { score = userScore; }
+    void SetLevel(int userLevel) { level = userLevel; }
+    /// Kept in memory only.
+    void SetPhoto(Sprite picture) { photo = std::move(picture); }
     void SetLastConnection(Moment date) { lastConnection = date.ToFileTime(); }
 
     void Fields(JsonFields& field);

@@ -4,6 +4,7 @@
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/Events/DeviceEvents.h"
 #include "ZorvanPlugins/Notifications/NotificationController.h"
+#include "ZorvanPlugins/Notifications/NotificationInitializer.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfigManager.h"
 
 namespace zorvan {
@@ -117,6 +118,19 @@ TEST_F(GameReminders, ATapWithDamagedDataIsOneErrorAndNoClick) {
     EXPECT_EQ(ServiceCalls("crash", "RecordException")[0]["message"],
               "NotificationHash: Transform from Json was ERROR");
     EXPECT_THAT(Json(ServiceCalls("analytics")).dump(), testing::Not(testing::HasSubstr("NotificationClicked")));
+}
+
+TEST(ReminderSystems, OnlyAndroidAboveLevel18HasThem) {
+    const std::pair<const char*, bool> systems[] = {
+        {"Android OS 13 / API-33 (TQ3A)", true},
+        {"Android OS 4.4 / API-19", true},
+        {"Android OS 4.3 / API-18", false},
+        {"Android OS 13 / API-x3", false},
+        {"Android OS 13", false},
+        {"iOS 17 / API-33", false},
+        {"", false},
+    };
+    for (const auto& [system, has] : systems) EXPECT_EQ(NotificationInitializer::CheckApiLevel(system), has) << system;
 }
 
 }  // namespace

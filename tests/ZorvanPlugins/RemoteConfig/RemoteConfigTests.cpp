@@ -134,7 +134,7 @@ TEST_F(RemoteConfigTest, TypedReadsNeverFail) {
     EXPECT_EQ(source, RCValueSource_ex::DefaultValue);
     EXPECT_EQ(Config::GetValue<int>("ADS"), 0);
 
-    RunOn(R"({"shout": "TRUE", "word": "yes", "big": 4294967298, "half": 0.5})");
+    RunOn(R"({"shout": "TRUE", "word": "yes", "big": 4294967298, "half": 0.5, "huge": "99999999999999999999"})");
     EXPECT_TRUE(Config::GetValue<bool>("shout") && Config::GetValue<bool>("word", source));
     EXPECT_EQ(source, RCValueSource_ex::RemoteValue);
     EXPECT_EQ(Config::GetValue<std::int64_t>("big"), 4294967298);
@@ -143,11 +143,14 @@ TEST_F(RemoteConfigTest, TypedReadsNeverFail) {
     EXPECT_THAT(Config::GetValue<std::vector<std::uint8_t>>("word"), ElementsAre('y', 'e', 's'));
     EXPECT_EQ(Config::GetValue<int>("word", source), 0);
     EXPECT_EQ(source, RCValueSource_ex::Error);
+    EXPECT_EQ(Config::GetValue<std::int64_t>("huge", source), 0);
+    EXPECT_EQ(source, RCValueSource_ex::Error);
     EXPECT_EQ(Config::GetValue<float>("half"), 0);
     EXPECT_EQ(Config::GetValue<std::string>("absent"), "");
-    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("before RC Initialization"), HasSubstr("Set in INT type"),
-                                        HasSubstr("Cannot convert data on word"), HasSubstr("Unsuported"),
-                                        HasSubstr("absent Cannot be found")));
+    EXPECT_THAT(Warnings(),
+                ElementsAre(HasSubstr("before RC Initialization"), HasSubstr("Set in INT type"),
+                            HasSubstr("Cannot convert data on word"), HasSubstr("data on huge is not int64"),
+                            HasSubstr("Unsuported"), HasSubstr("absent Cannot be found")));
 }
 
 }  // namespace
