@@ -97,12 +97,19 @@ TEST_F(LevelSessions, APersistingSessionResumesOnlyForItsLevelAndMode) {
     EXPECT_THAT(HistoryIds(), IsEmpty());
 }
 
-TEST_F(LevelSessions, WithoutPersistenceAQuitStoresTheLevelAsAborted) {
+TEST_F(LevelSessions, WithoutPersistenceLeavingDropsTheLevelAndAQuitStoresItAsAborted) {
     SetRules(R"({"SessionPersists": false})");
     StartToMenu();
     Flow().GoToGame(1);
+    Arrive("Game");
+    Flow().BackToMenu(true);
+    Arrive("Menu");
+    EXPECT_THAT(HistoryIds(), IsEmpty());
+
+    Flow().GoToGame(2);
     EXPECT_FALSE(HasSave("SessionFile.dat"));
     Quit();
+    EXPECT_EQ(ReadSave()["_LevelHistory"].size(), 1u);
     EXPECT_EQ(ReadSave()["_LevelHistory"].at(0)["LevelAborted"], true);
 }
 

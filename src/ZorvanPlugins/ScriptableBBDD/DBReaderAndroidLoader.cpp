@@ -24,6 +24,8 @@ void DBReaderAndroidLoader::CopyBBDD(std::string url_path, Path dest_path, Actio
 
 Routine DBReaderAndroidLoader::Copy(std::string url, Path destination, Action callback) {
     constexpr double SlowSeconds = 5;
+    Trace::Log("DBReader: (Android) No old BBDD found, copying new one to persistent data. From: " + url + " => " +
+               destination.string());
     const double start = Time::Game();
     Task<platform::HttpResponse> request;
     platform::device.http->Send({.url = url}, request.Completer());

@@ -1,6 +1,7 @@
 #include "ZorvanPlugins/ScriptableBBDD/ScriptableBBDD.h"
 
 #include "Engine/Json/JsonFields.h"
+#include "ZorvanPlugins/BasicTools/Trace.h"
 #include "ZorvanPlugins/ScriptableBBDD/Tables.h"
 
 namespace zorvan {
@@ -36,7 +37,10 @@ void ScriptableBBDD::Fields(JsonFields& field) {
 }
 
 void BBDDManager::Initialize(std::shared_ptr<ScriptableBBDD> bbdd) {
-    if (bbdd) bbdd->Initialize();
+    if (bbdd) {
+        bbdd->Initialize();
+        Trace::LogFormat("BBDD INIT: Amount of Tables: {0}", bbdd->Tables.size());
+    }
     BBDD = std::move(bbdd);
 }
 

@@ -63,6 +63,11 @@ TEST_F(Experience, NoRemoteCostHangsTheGame) {
         EXPECT_EQ(Player().CurrentRank, 2);
         EXPECT_EQ(Player().CurrentExp(), 40);
     }
+    Step(0.1);
+    const auto warnedOfCost = [](const Json& call) {
+        return call["line"].get<std::string>().starts_with("Warning: EXP: RC VARIABLE: EXP_TO_NEXT_LEVEL IS 0\n");
+    };
+    EXPECT_EQ(std::ranges::count_if(ServiceCalls("crash", "Log"), warnedOfCost), 2);
     SetLeagues({1000, 5}, {2, 1});
     Player().Cheat_SetRankAndExp(0, 1);
     Player().SetCurrentExp(INT_MAX);

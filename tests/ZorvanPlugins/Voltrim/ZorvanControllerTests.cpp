@@ -69,6 +69,7 @@ TEST_F(Loader, StartsEachModuleWhenItsDependenciesAreReady) {
     EXPECT_THAT(started, ElementsAre("First", "Second", "Last"));
     EXPECT_THAT(ZorvanController::ZorvansReady, ElementsAre("First", "Second"));
     EXPECT_TRUE(ZorvanController::ZorvanFinished);
+    EXPECT_THAT(Errors(), testing::IsEmpty()) << "a second report of one module counts for nothing";
 }
 
 TEST_F(Loader, TheRegistryHoldsOverWhatAModuleSaysOfItself) {

@@ -13,8 +13,10 @@ platform::FileSystem& Files() {
     return *platform::device.files;
 }
 
-Result<std::string> ReadDeciphered(const Path& path) {
+/// With `unreadable`, a file that is there but cannot be read gets that line; a missing one is no failure.
+Result<std::string> ReadDeciphered(const Path& path, std::string_view unreadable = {}) {
     const Result<std::string> bytes = Files().Read(path);
+    if (!bytes && !unreadable.empty() && Files().Exists(path)) Trace::Log(std::string(unreadable) + bytes.Reason());
     return bytes ? Rijndael::Decrypt(*bytes, SavedRecord::JSON_ENCRYPTED_KEY) : bytes;
 }
 
@@ -72,7 +74,8 @@ void SavedRecord::DeleteFiles() const {
 
 SavedRecord::Record SavedRecord::LoadNewest(Maker make) {
     if (std::exchange(LoadLock, true)) return shared_from_this();
-    const Result<std::string> mainJson = ReadDeciphered(MainPath()), twinJson = ReadDeciphered(TwinPath());
+    const Result<std::string> mainJson = ReadDeciphered(MainPath(), "Carga Fallado: "),
+                              twinJson = ReadDeciphered(TwinPath(), "Carga de TEMP Fallado: ");
     const Record main = mainJson ? Parse(*mainJson, make) : nullptr;
     // After a save that went well the two are the same, and parsing is most of the cost of a load.
     const bool twinDiffers = twinJson && (!mainJson || *twinJson != *mainJson);
@@ -104,12 +107,15 @@ SavedRecord::Record SavedRecord::ReadFile(const Path& path, Maker make) {
 SavedRecord::Record SavedRecord::ReadFileAloud(const Path& path, Maker make) {
     const Result<std::string> json = ReadDeciphered(path);
     if (!json) Trace::LogErrorFormat("DATA: Load Failed!, reason: {0}, file: {1}", json.Reason(), path.string());
-    return json ? Parse(*json, make) : nullptr;
+    return json ? Parse(*json, make, "FailedFailed: CastFromJson: ") : nullptr;
 }
 
-SavedRecord::Record SavedRecord::Parse(std::string_view json, Maker make) {
+SavedRecord::Record SavedRecord::Parse(std::string_view json, Maker make, std::string_view unparsable) {
     Record record = make();
-    if (!ReadJson(json, *record)) return nullptr;
+    if (const Result<> read = ReadJson(json, *record); !read) {
+        if (!unparsable.empty()) Trace::Log(std::string(unparsable) + read.Reason());
+        return nullptr;
+    }
     record->Save_Time = Moment::FromBinary(record->Save_Time_Binary);
     return record;
 }

@@ -61,7 +61,8 @@ protected:
 
 private:
     Result<> WriteFiles();
-    static Record Parse(std::string_view json, Maker make);
+    /// Null for a text that is not such a record. With `unparsable`, that line tells why.
+    static Record Parse(std::string_view json, Maker make, std::string_view unparsable = {});
     void SetAside(const Path& path);
 };
 

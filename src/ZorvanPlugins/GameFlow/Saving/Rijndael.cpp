@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings.h"
 #include "Platform/Cipher.h"
+#include "ZorvanPlugins/BasicTools/Trace.h"
 
 namespace zorvan {
 namespace {
@@ -25,7 +26,9 @@ Result<std::string> RunChecked(decltype(&platform::Encipher) cipher, const char*
 }  // namespace
 
 Result<std::string> Rijndael::Encrypt(std::string_view text, std::string_view key) {
-    return EncryptStringToBytes(text, AsciiBytes(key), AsciiBytes(build::SaveVector));
+    Result<std::string> bytes = EncryptStringToBytes(text, AsciiBytes(key), AsciiBytes(build::SaveVector));
+    if (!bytes) Trace::LogFormat("Error: {0}", bytes.Reason());
+    return bytes;
 }
 
 Result<std::string> Rijndael::Decrypt(std::string_view soup, std::string_view key) {
