@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +18,11 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    /// No file of the game comes near this size; one that reaches it is taken for damaged and is not read.
+    static constexpr std::uint64_t LargestReadable = (std::uint64_t{1} << 31) - 1;
+
     virtual bool Exists(const Path& path) = 0;
+    /// Fails for a file larger than `LargestReadable`.
     virtual Result<std::string> Read(const Path& path) = 0;
     /// Creates or overwrites a file that only the user can read, and the folders above it.
     virtual Result<> Write(const Path& path, std::string_view bytes) = 0;

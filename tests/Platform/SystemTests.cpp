@@ -31,6 +31,15 @@ TEST(DiskFiles, WritesPrivateFilesAndReportsFailures) {
     EXPECT_FALSE(files.Read(path));
 }
 
+TEST(DiskFiles, AFileOf2GiBIsNotRead) {
+    const TempFolder folder;
+    DiskFiles files;
+    const Path path = folder / "sparse";
+    ASSERT_TRUE(files.Write(path, ""));
+    std::filesystem::resize_file(path, FileSystem::LargestReadable + 1);
+    EXPECT_THAT(files.Read(path).Reason(), testing::HasSubstr("2 GiB or larger"));
+}
+
 TEST(Logs, AFullFileMakesWayAlsoAcrossRuns) {
     const TempFolder folder;
     for (const char* line : {"one", "two", "six", "ten", "end"}) CappedFile(folder / "log", 8).Append(line);

@@ -17,6 +17,10 @@ Failure Cannot(const char* action, const Path& path) {
     return {std::string("cannot ") + action + " " + path.string() + ": " + cause};
 }
 
+Failure TooLarge(const Path& path) {
+    return {"cannot read " + path.string() + ": it is 2 GiB or larger"};
+}
+
 }  // namespace
 
 bool DiskFiles::Exists(const Path& path) {
@@ -26,12 +30,16 @@ bool DiskFiles::Exists(const Path& path) {
 
 Result<std::string> DiskFiles::Read(const Path& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) return Cannot("read", path);
+    struct stat facts {};
+    if (!file || ::fstat(file.Number(), &facts) != 0) return Cannot("read", path);
+    if (static_cast<std::uint64_t>(facts.st_size) > LargestReadable) return TooLarge(path);
     std::string bytes;
     std::array<char, 1 << 16> block;
     while (const ssize_t count = ::read(file.Number(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) return Cannot("read", path);
         if (count > 0) bytes.append(block.data(), count);
+        // It may grow while it is read.
+        if (bytes.size() > LargestReadable) return TooLarge(path);
     }
     return bytes;
 }
