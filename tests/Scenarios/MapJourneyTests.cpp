@@ -59,6 +59,23 @@ TEST_F(MapJourney, ANewPlayerWinsTheFirstTileAndFindsTheSecondOpen) {
     EXPECT_EQ(ReadSave("SessionFile.dat")["_Parameters"]["ID"], 6);
 }
 
+TEST_F(MapJourney, InAForcedOrderThePanelPlaysTheNextLevelAsTheLastOfItsTile) {
+    SetRules(R"({"UnlockLevelMode": "NextLevelForced"})");
+    StoreProfile({1, 2, 3, 4});
+    Start();
+    OpenMap();
+    TapWhenReady("Tile1");
+    ASSERT_TRUE(StepUntil([&] { return Sees("LevelsParent/Level"); }));
+    Step(0.6);
+    Tap(ItemsIn("LevelsParent/Level").front());
+    TapWhenReady("LevelPanel/Play");
+    WaitForBoard();
+    EXPECT_EQ(Playing().Parameters.ID, 5);
+    EXPECT_EQ(Playing().Tile(), 1);
+    EXPECT_EQ(Playing().Level(), 5);
+    EXPECT_TRUE(Playing().LastLevelOnTile);
+}
+
 TEST_F(MapJourney, TheLastLevelFitsItsBudgetAndLeadsToAFinishedMapAndRandomLevels) {
     std::vector<int> wins(199);
     std::iota(wins.begin(), wins.end(), 1);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
+
 namespace zorvan {
 
 void PlayerTest::Tune(const std::string& key, std::string_view patch) {
@@ -108,6 +110,12 @@ void PlayerTest::WinLevel() {
     ClearBoard();
     WaitForPopUp("WinPopUp");
     TapWhenReady("WinPopUp/continueBtn");
+}
+
+int PlayerTest::TakeSounds(std::string_view alias) {
+    int count = 0;
+    for (; count < 99 && SoundSystem::i()->IsPlayingSound(alias); ++count) SoundSystem::i()->StopClipAlias(alias);
+    return count;
 }
 
 }  // namespace zorvan

@@ -39,6 +39,9 @@ public:
     /// Also goes on through the win pop-up, up to the tap on its button.
     void WinLevel();
 
+    /// Silences the channels that play the sound, and counts them.
+    static int TakeSounds(std::string_view alias);
+
 private:
     /// The cards that are face down, once a tap reaches at least `count` and none waits for its twin.
     Items AwaitCards(int count);

@@ -71,6 +71,16 @@ TEST_F(Board, AMatchedCardStaysUpThroughHintsAndTurnBacks) {
     EXPECT_EQ(CountFaceUp(), 1);
 }
 
+TEST_F(Board, AMissAndAPairEachSoundOnce) {
+    StartLevel(1);
+    MissPair();
+    Step(0.55);
+    EXPECT_EQ(TakeSounds("wrong_cards"), 1);
+    MatchPair();
+    Step(0.45);
+    EXPECT_EQ(TakeSounds("correct_cards"), 1);
+}
+
 TEST_F(Board, ACardIgnoresTapsInAPause) {
     StartLevel(1);
     for (const bool paused : {true, false}) {

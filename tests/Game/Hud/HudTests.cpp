@@ -10,7 +10,6 @@
 #include "Support/Diary.h"
 #include "Support/PlayerTest.h"
 #include "ZorvanPlugins/Quests/QuestManager.h"
-#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 
 namespace zorvan {
 namespace {
@@ -20,13 +19,6 @@ protected:
     void SetUp() override { StartLevel(1); }
 
     static SceneObject& GameCanvas() { return InGameUIController::i()->Object(); }
-
-    /// Silences the channels that play the sound, and counts them.
-    static int TakeSounds(std::string_view alias) {
-        int count = 0;
-        for (; count < 99 && SoundSystem::i()->IsPlayingSound(alias); ++count) SoundSystem::i()->StopClipAlias(alias);
-        return count;
-    }
 };
 
 TEST_F(Hud, TheQuestLightShinesFromACompletedQuestUntilTheListIsOpened) {

@@ -109,6 +109,14 @@ TEST_F(MapPages, ThePathIsScaledToItsRectangle) {
     line.GetRect().SetSizeDelta({540, 480});
     line.FeedMyRenderr({{540, 960}});
     EXPECT_EQ(line.myRend().Points(), (std::vector{Vec2{270, 240}}));
+
+    // Through a camera a page is ten world units high.
+    line.rootCanvas = SceneObject::Create("Root").Add<Canvas>();
+    line.rootCanvas->SetCamera(Camera::Main());
+    line.OriginalResolution = {1080, 2160};
+    line.GetRect().SetSizeDelta({1080, 2160});
+    line.FeedMyRenderr({{100, 50}});
+    EXPECT_EQ(line.myRend().Points(), (std::vector{Vec2{21600, 10800}}));
 }
 
 TEST_F(MapPages, TheDashesNeverStopOrJump) {

@@ -82,6 +82,27 @@ TEST_F(Gestures, DirectionsHaveTheirSectors) {
     }
 }
 
+TEST_F(Gestures, NothingIsReadWhileNobodyListens) {
+    const auto swipes = [this] {
+        driver->Press({50, 500});
+        for (int frame = 1; frame <= 3; ++frame) driver->Move({50 + 100.0f * frame, 500});
+        driver->Release();
+        return TouchManager::IsSwiping();
+    };
+    const auto stopListening = [this] {
+        TouchManager::OnSwipeDetected.RemoveAll(&diary);
+        TouchManager::OnHold.RemoveAll(&diary);
+        TouchManager::OnDrag.RemoveAll(&diary);
+    };
+    stopListening();
+    EXPECT_FALSE(swipes());
+    TouchManager::OnTouch.Add(&diary, [](Vec2, SimpleTouchType) {});
+    EXPECT_TRUE(swipes());
+    TouchManager::OnTouch.RemoveAll(&diary);
+    Frames(3);
+    EXPECT_TRUE(TouchManager::IsSwiping()) << "the last gesture stays";
+}
+
 TEST_F(Gestures, ASecondReaderRemovesItself) {
     const Handle second(SceneObject::Create("Second").Add<TouchManager>());
     EXPECT_EQ(Stroke(300, 3), "Right");

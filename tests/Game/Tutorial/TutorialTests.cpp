@@ -6,6 +6,8 @@
 #include "Game/Tutorial/TutorialComponents.h"
 #include "Support/Diary.h"
 #include "Support/TracedTest.h"
+#include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/Widgets/UIRayCastReciever.h"
 
 namespace zorvan {
@@ -83,6 +85,20 @@ TEST_F(Tutorials, OneThatWasCancelledInItsEntryCanBeShownAgain) {
     Begin();
     Step(0.6);
     EXPECT_EQ(diary.Take(), "entered");
+}
+
+TEST_F(Tutorials, AreRecordedOnceAndOnlyWhenTheyMayMarkThemselves) {
+    AddLabel(0.1f);
+    const auto timesRecorded = [] { return std::ranges::count(GameFlow::CurrentProfile()->TutorialsCompleted, "A"); };
+    for (const bool marks : {false, true, true}) {
+        tutorial.AutoMarkCompleted = marks;
+        Begin();
+        Step(0.2);
+        tutorial.FinishTutorial();
+        Step(0.2);
+        EXPECT_EQ(timesRecorded(), marks ? 1 : 0);
+    }
+    EXPECT_EQ(diary.Take(), "entered closed entered closed entered closed");
 }
 
 TEST_F(Tutorials, AreListedWhileEnabledAndTheFirstKeepsItsAlias) {
