@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/UI/Image.h"
@@ -31,6 +33,13 @@ struct Leagues : ResultsTest {
         const std::string title = Sees("division") ? TextOf("division") : "";
         return title + " " + TextOf("experience") + " " + points + " " + medal;
     }
+
+    /// Whether the experience bar shows any fill.
+    bool BarIsFilled() {
+        const auto items = ItemsIn("League");
+        return std::ranges::any_of(
+            items, [](const auto& item) { return item.path.ends_with("/progressionFill") && !item.rect.IsEmpty(); });
+    }
 };
 
 TEST_F(Leagues, TheWinCountsUpBeforeItOffersToContinueOnce) {
@@ -57,21 +66,24 @@ TEST_F(Leagues, EveryWinEndsInContinueWhateverTheRemoteLists) {
         int level;
         bool newLevel;
         const char* view;
+        bool filled;
     } cases[] = {
-        {{3, 5}, {10, 20}, 3, true, "BRONZE III 7/10 *** medal-bronze"},
-        {{3, 5}, {10, 20}, 5, false, "SILVER II 7/20 **... medal-silver"},
-        {{3, 5}, {10, 20}, 9, true, "DIAMOND 7/20  medal-silver"},
-        {{6}, {10}, 6, true, "BRONZE  7/10  medal-bronze"},
-        {{1, 1, 1, 1, 1, 2}, {10}, 7, true, " 7/10 ** "},
-        {{2}, {0}, 2, true, "BRONZE II 7/0 ** medal-bronze"},
-        {{}, {}, 1, false, "DIAMOND 7/0  "},
+        {{3, 5}, {10, 20}, 3, true, "BRONZE III 7/10 *** medal-bronze", true},
+        {{3, 5}, {10, 20}, 5, false, "SILVER II 7/20 **... medal-silver", true},
+        {{3, 5}, {10, 20}, 9, true, "DIAMOND 7/20  medal-silver", true},
+        {{6}, {10}, 6, true, "BRONZE  7/10  medal-bronze", true},
+        {{1, 1, 1, 1, 1, 2}, {10}, 7, true, " 7/10 ** ", true},
+        {{2}, {0}, 2, true, "BRONZE II 7/0 ** medal-bronze", false},
+        {{}, {}, 1, false, "DIAMOND 7/0  ", false},
     };
-    for (const auto& [divisions, costs, level, newLevel, view] : cases) {
+    for (const auto& [divisions, costs, level, newLevel, view, filled] : cases) {
         FlowTest::Remote().RC_ExperienceSettings.TIER_DIVISIONS = divisions;
         FlowTest::Remote().RC_ExperienceSettings.EXP_TO_NEXT_LEVEL = costs;
         Win(level, 2, 7, newLevel);
         Step(2.2);
         EXPECT_EQ(View(), view);
+        // A level that costs nothing has no share of it to draw.
+        EXPECT_EQ(BarIsFilled(), filled) << view;
         DoubleTap("continueBtn");
         EXPECT_EQ(diary.Take(), "next") << view;
     }
