@@ -1,6 +1,63 @@
 #include "Screens/Kit/Captions.h"
 
 namespace zorvan::kit {
+namespace {
+
+/// Sets its captions to the size that the narrowest fit of them allows, each time one of them is laid out.
+class EvenLettering : public Component {
+public:
+    explicit EvenLettering(const std::vector<LocalizationText*>& captions) : size_(captions.front()->Style().size) {
+        for (LocalizationText* caption : captions) captions_.emplace_back(*caption);
+    }
+
+    void OnEnable() override {
+        for (const Handle<LocalizationText>& caption : captions_)
+            caption->OnTranslated.Add(this, &EvenLettering::RequestEven);
+    }
+    void OnDisable() override {
+        for (const Handle<LocalizationText>& caption : captions_) {
+            if (caption) caption->OnTranslated.Remove(this, &EvenLettering::RequestEven);
+        }
+    }
+
+private:
+    /// A caption's size is not to change while it is being laid out.
+    void RequestEven() {
+        if (!even_.IsRunning()) even_ = Start(EvenAtEndOfFrame());
+    }
+
+    Routine EvenAtEndOfFrame() {
+        co_await EndOfFrame();
+        const float size = SmallestFit();
+        for (const Handle<LocalizationText>& caption : captions_) {
+            if (!caption) continue;
+            TextStyle style = caption->Style();
+            style.size = std::max(size, style.minSize);
+            if (style != caption->Style()) caption->SetStyle(std::move(style));
+        }
+    }
+
+    float SmallestFit() const {
+        float size = size_;
+        for (const Handle<LocalizationText>& caption : captions_) {
+            if (!caption || !caption->Object().IsActiveInTree()) continue;
+            // Widths grow with the size, so one measure at the present size tells the width at any other.
+            const float width = caption->MeasureWidth(caption->GetText()) * size_ / caption->Style().size;
+            if (width > 0) size = std::min(size, size_ * caption->GetRect().LocalBox().Size().x / width);
+        }
+        return size;
+    }
+
+    float size_;
+    std::vector<Handle<LocalizationText>> captions_;
+    RoutineHandle even_;
+};
+
+}  // namespace
+
+void EvenOut(SceneObject& holder, std::vector<LocalizationText*> captions) {
+    holder.Add<EvenLettering>(captions);
+}
 
 LocalizationText& Caption(SceneObject& parent, std::string name, Place place, std::string text, Lettering lettering) {
     const TextStyle style{.size = lettering.size,

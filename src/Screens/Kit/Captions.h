@@ -20,6 +20,10 @@ struct Lettering {
 LocalizationText& Caption(SceneObject& parent, std::string name, Place place, std::string text,
                           Lettering lettering = {});
 
+/// Keeps the shown ones of `captions`, such as those of a row of buttons, at one size: the smallest that one of them
+/// needs to fit on one line. They start from the size of the first.
+void EvenOut(SceneObject& holder, std::vector<LocalizationText*> captions);
+
 /// Large gold letters with an outline, for titles that stand on no panel.
 LocalizationText& Headline(SceneObject& parent, std::string name, Place place, std::string text, float size = 100);
 

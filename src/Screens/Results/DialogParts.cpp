@@ -43,8 +43,11 @@ void MakeRoomFor(TButton& button, SceneObject& paper) {
 
 void AddConfettiCannons(SceneObject& parent) {
     for (const float side : {-1.0f, 1.0f}) {
-        ParticleStyle& style = kit::Confetti(parent, At({side * 520, -100}, Square(40))).style;
-        style.direction = {90 + side * 27 - 24, 90 + side * 27 + 24};
+        Particles& cannon = kit::Confetti(parent, At({side * 520, -100}, Square(40)));
+        // Behind the panel, so that the paper bursts out around it and never covers its words.
+        cannon.Object().MoveToBack();
+        ParticleStyle& style = cannon.style;
+        style.direction = {90 - side * 12 - 22, 90 - side * 12 + 22};
         style.speed = {1000, 3000};
         style.burst = 50;
     }

@@ -15,10 +15,11 @@ using namespace results;
 void BuildWinPopUp(SceneObject& root) {
     const auto [dialog, popUp] = kit::AddPopUp<WinPopUp>(root, {.height = 1130});
     popUp.titleText = dialog.title;
+    popUp.league = AddLeagueView(dialog.paper);
+    // After the medal, so that its confetti never hides the way to share.
     const Place corner = At(anchor::TopRight, {-100, -190}, Square(120));
     kit::RoundButton(dialog.paper, "ShareWithSCREENSHOT", corner, "Kit/share", theme::Blue)
         .OnClick.Add(&Share::ShareWithSCREENSHOT);
-    popUp.league = AddLeagueView(dialog.paper);
     popUp.continueBtn = kit::TextButton(dialog.paper, "continueBtn", kit::Row(0), theme::Green, "<CONTINUE>");
     kit::Breathe(kit::CaptionOf(*popUp.continueBtn).Object());
     AddConfettiCannons(dialog.content);

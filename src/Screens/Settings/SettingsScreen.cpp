@@ -43,7 +43,9 @@ void AddSettingsButtons(SceneObject& paper, SettingsPanel& settings) {
     AnimTButton& privacy = kit::TextButton(row, "UpdateGDPR", Half, theme::Snow, "<PRIVACY>");
     privacy.OnClick.Add(&settings, &SettingsPanel::UpdateGDPR);
     settings.Privacy_GO = privacy.Object();
-    kit::TextButton(row, "ShareApp", Half, theme::Blue, "<SHARE>").OnClick.Add(&settings, &SettingsPanel::ShareApp);
+    AnimTButton& share = kit::TextButton(row, "ShareApp", Half, theme::Blue, "<SHARE>");
+    share.OnClick.Add(&settings, &SettingsPanel::ShareApp);
+    kit::EvenOut(row, {&kit::CaptionOf(privacy), &kit::CaptionOf(share)});
 }
 
 }  // namespace

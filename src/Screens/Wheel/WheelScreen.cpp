@@ -94,12 +94,14 @@ void BuildRoulettePopUp(SceneObject& root) {
     AnimateOpening(*popUp.MainAnimator, content);
 
     kit::Sunburst(content, At(WheelMiddle, Square(1700)), theme::White.WithAlpha(0.12f));
-    kit::Headline(content, "Title", At({0, 715}, {820, 150}), "<WHEEL_TITLE>", 112);
+    Text& title = kit::Headline(content, "Title", At({0, 715}, {820, 150}), "<WHEEL_TITLE>", 112);
     const PrizeWheel wheel = AddPrizeWheel(content, WheelMiddle);
     popUp._roulette = wheel.roulette;
     AddSpinButton(popUp, content);
     AddWheelCloseButton(popUp, content);
     AddPrizeOffer(popUp, content, wheel.spotlight);
+    // Above the prize's confetti.
+    title.Object().MoveToFront();
 }
 
 }  // namespace zorvan
