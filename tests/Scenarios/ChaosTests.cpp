@@ -1,6 +1,8 @@
 #include <iostream>
 #include <numeric>
 
+#include <gtest/gtest-spi.h>
+
 #include "Support/ChaosTest.h"
 
 namespace zorvan {
@@ -17,13 +19,43 @@ TEST_P(Chaos, LosesNothingAndLeavesAWayBackToTheMenu) {
         std::iota(wins.begin(), wins.end(), 1);
         StoreProfile(wins);
     }
-    Play(seed, FramesEach(4000));
+    Play(seed, FramesEach(12'000));
     ReturnToMenu();
     KillAndRestart();
     Summarize(std::cout);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Chaos, testing::Range(0, 3));
+
+/// The failures that a kill and a restart report.
+std::vector<std::string> FailuresOfARestart(ChaosTest& test) {
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        test.KillAndRestart();
+    }
+    std::vector<std::string> messages;
+    for (int index = 0; index < failures.size(); ++index)
+        messages.emplace_back(failures.GetTestPartResult(index).message());
+    return messages;
+}
+
+using ChaosChecks = ChaosTest;
+using namespace testing;
+
+TEST_F(ChaosChecks, NoticeAProfileThatShrankOrWasSetAside) {
+    StoreProfile({1, 2, 3});
+    Play(5, 600);
+    ASSERT_EQ(HistorySeen(), 3u);
+
+    StoreProfile({1, 2});
+    EXPECT_THAT(FailuresOfARestart(*this), Contains(HasSubstr("the level history shrank")));
+    WriteFile(DataFolder() / "ProfileFile.dat", "spoiled");
+    std::filesystem::remove(DataFolder() / "temp_ProfileFile.dat");
+    EXPECT_THAT(FailuresOfARestart(*this),
+                AllOf(Contains(HasSubstr("damaged")), Contains(HasSubstr("ProfileFile.dat.bad\" was set aside"))));
+}
 
 }  // namespace
 }  // namespace zorvan

@@ -154,10 +154,17 @@ void ChaosTest::CheckSaves() {
         EXPECT_NE(entry.path().extension(), ".bad") << entry.path().filename() << " was set aside";
     }
     if (!HasSave("ProfileFile.dat")) {
-        ASSERT_EQ(historySeen_, 0u) << "the profile is gone";
+        EXPECT_EQ(historySeen_, 0u) << "the profile is gone";
         return;
     }
-    const std::size_t history = ReadSave()["_LevelHistory"].size();
+    Json profile;
+    try {
+        profile = ReadSave();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+        return;
+    }
+    const std::size_t history = profile["_LevelHistory"].size();
     EXPECT_GE(history, historySeen_) << "the level history shrank";
     historySeen_ = std::max(historySeen_, history);
 }
