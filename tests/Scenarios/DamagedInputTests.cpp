@@ -119,6 +119,11 @@ constexpr auto SessionHugeNumbers = R"({"score": 1e300, "_coinsGained": 92233720
     "_Parameters": {"ID": 4, "NumPairs": 1000000000, "Category": 77, "GameMode": 99},
     "CardsData": [{"ID": 2147483647, "sprite": "", "category": 1e9}, {"ID": 2147483647, "category": -1e9}]})";
 
+constexpr auto StoredNonsense = R"({"UpdatedFirstTime": true, "Saveable": "yes",
+    "RC_GamePlaySettings": {"CARD_AMOUNT": -1e300, "SPECIAL_LEVELS": [], "RATE_LEVELS": "all"},
+    "RC_ExperienceSettings": {"EXP_TO_NEXT_LEVEL": [], "TIER_DIVISIONS": [0]}, "RC_AdsSettings": 3,
+    "RC_LevelSettings": {"LEVEL_PARAMETERS": ";;;", "EASY_CATEGORIES": [1e30]}, "RC_ArcadeSettings": null})";
+
 INSTANTIATE_TEST_SUITE_P(
     , DamagedInput,
     testing::ValuesIn(std::vector<Damage>{
@@ -142,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         Patched("SessionOfHugeNumbers", "SessionFile.dat", [] { return SessionHugeNumbers; }),
         Patched("SessionOfManyCards", "SessionFile.dat", ManyCards),
         Spoiled("RandomRemoteValues", "cloud_data", [](auto) { return RandomBytes(300); }),
+        Written("StoredValuesOfNonsense", "cloud_data", [] { return StoredNonsense; }),
     }),
     [](const auto& info) { return info.param.name; });
 

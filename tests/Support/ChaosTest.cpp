@@ -188,9 +188,10 @@ void ChaosTest::ReturnToMenu(int tries) {
 }
 
 std::optional<Vec2> ChaosTest::WayOut(const ScreenView& view) {
-    // Leaving a level beats going home, which beats closing a pop-up that may have been opened on the way.
-    for (const char* name : {"exit", "home", "close"}) {
-        const std::regex door(std::string("/") + name + "(Btn|Button)$", std::regex::icase);
+    // Leaving a level beats going home, which beats closing a pop-up that may have been opened on the way. A pop-up
+    // that has no close button is left by taking the plain choice.
+    for (const char* name : {"exit", "home", "close", "cancel", "normal", "collect", "continue"}) {
+        const std::regex door(std::string("/") + name + "\\w*(Btn|Button)$", std::regex::icase);
         for (const ScreenView::Item& item : view.items | std::views::reverse) {
             if (item.tap && std::regex_search(item.path, door)) return item.rect.Center();
         }
