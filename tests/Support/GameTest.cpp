@@ -48,10 +48,15 @@ GameSession& GameTest::Session() {
 }
 
 void GameTest::Do(const std::string& command) {
-    const Json answer = Session().Send(command);
+    Ask(command);
+}
+
+Json GameTest::Ask(const std::string& command) {
+    Json answer = Session().Send(command);
     if (answer["ok"] != true) throw std::runtime_error(command + ": " + answer.dump());
     const bool timed = command.starts_with("step ") || command.starts_with("clock ");
     elapsed_ += timed ? std::stod(command.substr(command.find(' '))) : 2.0 / Driver::FramesPerSecond;
+    return answer;
 }
 
 void GameTest::Step(double seconds) {

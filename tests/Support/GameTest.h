@@ -26,6 +26,8 @@ public:
 
     /// Any command of the protocol, such as "focus off" or "ads fail".
     void Do(const std::string& command);
+    /// The same, with its answer.
+    Json Ask(const std::string& command);
     void Step(double seconds);
     /// Steps until `condition` holds, asking twenty times a second. False when it did not in time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
@@ -67,12 +69,13 @@ public:
 
 protected:
     void TearDown() override;
+    /// Throws with what the screen shows.
+    [[noreturn]] void GiveUp(const std::string& problem);
 
 private:
     GameSession& Session();
     Arguments BeginRun(const Arguments& arguments);
     std::optional<ScreenView::Item> Target(std::string_view name);
-    [[noreturn]] void GiveUp(const std::string& problem);
 
     std::unique_ptr<GameSession> session_;
     /// No less than the wall clock has moved since `StartTime`.
