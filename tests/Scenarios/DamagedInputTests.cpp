@@ -166,6 +166,15 @@ struct Document {
     friend void PrintTo(const Document& document, std::ostream* out) { *out << document.name; }
 };
 
+/// Written out by hand: an ordered document looks up every key it adds, which takes seconds for this many.
+std::string ThousandsOfKeys() {
+    std::string body = "{";
+    for (int key = 0; key < 20'000; ++key)
+        body += "\"KEY_" + std::to_string(key) + "\": \"" + std::string(50, 'v') + "\",";
+    body.back() = '}';
+    return body;
+}
+
 struct HostileValues : DamagedStart, testing::WithParamInterface<Document> {};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,13 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Document{"WrongTypes", R"({"GAME_PLAY": [1], "EXPERIENCE": "many", "ADS": 5, "ARCADE": null,
             "LEVEL_PARAMETERS": {"LEVEL_PARAMETERS": 7, "EASY_CATEGORIES": "FARM"}, "LAST_APP_VERSION": "new"})"},
                     Document{"NestedDeep", R"({"GAME_PLAY": )" + Nested(100'000) + "}"},
-                    Document{"ThousandsOfKeys",
-                             [] {
-                                 Json document = Json::object();
-                                 for (int key = 0; key < 20'000; ++key)
-                                     document["KEY_" + std::to_string(key)] = std::string(50, 'v');
-                                 return document.dump();
-                             }()}),
+                    Document{"ThousandsOfKeys", ThousandsOfKeys()}),
     [](const auto& info) { return info.param.name; });
 
 TEST_P(HostileValues, LeaveTheWayToTheMenuAndToALevel) {

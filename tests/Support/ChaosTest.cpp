@@ -64,8 +64,7 @@ Json ChaosTest::Send(const std::string& command) {
 }
 
 void ChaosTest::Act() {
-    std::discrete_distribution<int> deeds(std::begin(Weights), std::end(Weights));
-    switch (static_cast<Deed>(deeds(random_))) {
+    switch (static_cast<Deed>(Weighted(Weights))) {
         case Deed::TapTarget: return TapSomething();
         case Deed::TapAnywhere: {
             const Vec2 at = Anywhere();
@@ -82,7 +81,7 @@ void ChaosTest::Act() {
             Send("focus on");
             return;
         case Deed::Resize: {
-            const auto& shape = Shapes[std::uniform_int_distribution<std::size_t>(0, std::size(Shapes) - 1)(random_)];
+            const auto& shape = Shapes[Below(std::size(Shapes))];
             std::tie(width_, height_) = std::pair(shape[0], shape[1]);
             Send(fmt::format("resize {} {}", width_, height_));
             return;
@@ -114,7 +113,7 @@ void ChaosTest::TapSomething() {
         Send("step 0.25");
         return;
     }
-    const auto& target = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random_)];
+    const auto& target = targets[Below(targets.size())];
     const Vec2 at = target.rect.Center();
     Send(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));
     Send(fmt::format("step {:.2f}", Between(0, 0.6)));
@@ -123,7 +122,7 @@ void ChaosTest::TapSomething() {
 void ChaosTest::Drag() {
     const Vec2 from = Anywhere();
     Send(fmt::format("press {:.0f} {:.0f}", from.x, from.y));
-    for (int moves = std::uniform_int_distribution(1, 6)(random_); moves > 0; --moves) {
+    for (std::size_t moves = 1 + Below(6); moves > 0; --moves) {
         const Vec2 to = Anywhere();
         Send(fmt::format("move {:.0f} {:.0f}", to.x, to.y));
     }
@@ -189,8 +188,8 @@ void ChaosTest::ReturnToMenu(int tries) {
 
 std::optional<Vec2> ChaosTest::WayOut(const ScreenView& view) {
     // Leaving a level beats going home, which beats closing a pop-up that may have been opened on the way. A pop-up
-    // that has no close button is left by taking the plain choice.
-    for (const char* name : {"exit", "home", "close", "cancel", "normal", "collect", "continue"}) {
+    // that has no close button is left by taking the plain choice, and a lost arcade run by finishing it.
+    for (const char* name : {"exit", "home", "close", "cancel", "endGame", "normal", "collect", "continue"}) {
         const std::regex door(std::string("/") + name + "\\w*(Btn|Button)$", std::regex::icase);
         for (const ScreenView::Item& item : view.items | std::views::reverse) {
             if (item.tap && std::regex_search(item.path, door)) return item.rect.Center();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <set>
@@ -53,7 +54,19 @@ private:
     Vec2 Anywhere();
     /// The centre of the button that leads furthest towards the menu, if one shows.
     static std::optional<Vec2> WayOut(const ScreenView& view);
-    double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random_); }
+    // Drawn from the generator's bits alone, since the standard distributions differ between libraries.
+    double Between(double low, double high) {
+        return low + (high - low) * static_cast<double>(random_() >> 11) * 0x1p-53;
+    }
+    std::size_t Below(std::size_t count) { return random_() % count; }
+    /// An index into `weights`, each as likely as its weight.
+    template <std::size_t N>
+    std::size_t Weighted(const double (&weights)[N]) {
+        double left = Between(0, std::accumulate(std::begin(weights), std::end(weights), 0.0));
+        std::size_t index = 0;
+        while (index + 1 < N && left >= weights[index]) left -= weights[index++];
+        return index;
+    }
 
     std::mt19937_64 random_;
     std::uint64_t seed_ = 0;
