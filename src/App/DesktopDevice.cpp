@@ -58,12 +58,12 @@ DeviceFacts FactsFor(const Options& options, const UserFolders& folders) {
 DesktopDevice::DesktopDevice(const Options& options)
     : folders_(options.dataDir.empty() ? UserFolders::Standard() : UserFolders::Under(options.dataDir)),
       lock_(OrThrow(LockDataFolder(folders_.data))),
+      typesetter_(OpenTypesetter()),
       display_(DisplayFor(options)),
       speaker_(options.driven ? std::make_unique<SilentSpeaker>() : OpenSpeaker()),
       clock_(ClockFor(options)),
       log_(std::make_unique<EngineLogFile>(folders_.logs, *clock_, options.dev)),
       serviceLog_(std::make_unique<ServiceLogFile>(folders_.logs, *clock_, options.dev)),
-      typesetter_(OpenTypesetter()),
       dispatcher_(*log_),
       http_(dispatcher_, ReachFor(options)) {
     device = {.facts = FactsFor(options, folders_),

@@ -33,12 +33,12 @@ public:
 private:
     platform::UserFolders folders_;
     platform::Descriptor lock_;
+    std::unique_ptr<platform::Typesetter> typesetter_;
     platform::Display display_;
     std::unique_ptr<platform::Speaker> speaker_;
     std::unique_ptr<platform::Clock> clock_;
     std::unique_ptr<platform::EngineLog> log_;
     std::unique_ptr<platform::ServiceLog> serviceLog_;
-    std::unique_ptr<platform::Typesetter> typesetter_;
     platform::DiskFiles files_;
     platform::ThreadDispatcher dispatcher_;
     platform::CurlHttp http_;

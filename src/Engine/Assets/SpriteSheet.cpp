@@ -15,26 +15,48 @@ int PageSide() {
     return Screen::FitScale() > 0.55f ? 2048 : 1024;
 }
 
-/// A texture that is filled in shelves of sprites of about the same height.
+/// A texture that is filled from the top, each sprite as high as the sprites below it allow. The skyline keeps the
+/// gaps beside large sprites in use, which rows of sprites of one height would leave empty.
 struct SheetPage {
-    struct Shelf {
-        int top, height, filled;
+    /// A stretch of the page's width and how far down it is filled.
+    struct Step {
+        int x, filled, width;
     };
 
     std::optional<platform::PixelBox> Reserve(int width, int height) {
-        for (Shelf& shelf : shelves) {
-            if (shelf.height < height || shelf.height > height * 3 / 2 || shelf.filled + width > side) continue;
-            return {{std::exchange(shelf.filled, shelf.filled + width), shelf.top, width, height}};
+        std::optional<platform::PixelBox> best;
+        for (std::size_t first = 0; first < steps.size() && steps[first].x + width <= side; ++first) {
+            const int top = FilledUnder(first, width);
+            if (top + height <= side && (!best || top < best->y)) best = {steps[first].x, top, width, height};
         }
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > side || width > side) return std::nullopt;
-        shelves.push_back({top, height, width});
-        return {{0, top, width, height}};
+        if (best) Fill(*best);
+        return best;
+    }
+
+    /// The lowest point that a sprite of `width` at the start of `steps[first]` would rest on.
+    int FilledUnder(std::size_t first, int width) const {
+        int filled = 0;
+        for (std::size_t step = first; step < steps.size() && steps[step].x < steps[first].x + width; ++step) {
+            filled = std::max(filled, steps[step].filled);
+        }
+        return filled;
+    }
+
+    void Fill(const platform::PixelBox& place) {
+        const int end = place.x + place.width;
+        std::vector<Step> after;
+        for (const Step& step : steps) {
+            if (step.x < place.x) after.push_back({step.x, step.filled, std::min(step.width, place.x - step.x)});
+            if (step.x == place.x) after.push_back({place.x, place.y + place.height, place.width});
+            if (step.x + step.width > end)
+                after.push_back({std::max(step.x, end), step.filled, step.x + step.width - std::max(step.x, end)});
+        }
+        steps = std::move(after);
     }
 
     int side;
     std::unique_ptr<platform::GpuTexture> texture;
-    std::vector<Shelf> shelves;
+    std::vector<Step> steps{{0, 0, side}};
 };
 
 std::vector<SheetPage> pages;

@@ -2,7 +2,7 @@
 
 find_package(Threads REQUIRED)
 pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET
-    gio-2.0 libcrypto libcurl libpng libturbojpeg openal pangocairo sdl2 sqlite3)
+    fontconfig gio-2.0 libcrypto libcurl libpng libturbojpeg openal pangocairo sdl2 sqlite3)
 
 target_link_libraries(Platform PRIVATE PkgConfig::DesktopLibraries Threads::Threads)
 

@@ -1,3 +1,4 @@
+#include "Engine/Assets/SpriteSheet.h"
 #include "Engine/Drawing/Renderer.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/UI/Image.h"
@@ -135,6 +136,21 @@ TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
     }
     EXPECT_GT(graphics.texturesMade, 1);
     EXPECT_EQ(graphics.Pixels(), 1024 * 1024);
+}
+
+TEST_F(Pictures, PackSpritesBesideLargeOnesOnOnePage) {
+    CountingGraphics graphics;
+    std::vector<TextureView> views;
+    // With their repeated edges, a sixteenth and three quarters of the page, and small ones between them.
+    for (const int side : {254, 510, 30, 510, 62, 510}) {
+        views.push_back(SpriteSheet::Add({side, side, std::vector<Rgba>(side * side)}));
+    }
+    EXPECT_EQ(graphics.texturesMade, 1);
+    for (std::size_t one = 0; one < views.size(); ++one) {
+        for (std::size_t other = one + 1; other < views.size(); ++other) {
+            EXPECT_FALSE(views[one].window.Overlaps(views[other].window)) << one << " and " << other;
+        }
+    }
 }
 
 TEST_F(Pictures, DoWithoutSpritesThatAreMissingOrBroken) {

@@ -1,5 +1,9 @@
 #include "Platform/Desktop/Text/PangoTypesetter.h"
 
+#include <future>
+
+#include <fontconfig/fontconfig.h>
+
 #include "Platform/Desktop/Text/SetParagraph.h"
 
 namespace zorvan::platform {
@@ -7,6 +11,10 @@ namespace {
 
 class PangoTypesetter : public Typesetter {
 public:
+    /// Reading the font settings and caches takes milliseconds that the first paragraph need not wait for, so they are
+    /// read in the background while the window opens.
+    PangoTypesetter() : fontsRead_(std::async(std::launch::async, FcInit)) {}
+
     ParagraphMetrics Measure(const Paragraph& paragraph) override {
         return SetParagraph(Context(), paragraph).Measure();
     }
@@ -18,6 +26,7 @@ public:
 private:
     PangoContext* Context() {
         if (context_) return context_.get();
+        fontsRead_.wait();
         context_.reset(pango_font_map_create_context(pango_cairo_font_map_get_default()));
         // Without hinting and rounding, a paragraph has the same shape at every scale.
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
@@ -29,6 +38,7 @@ private:
         return context_.get();
     }
 
+    std::future<FcBool> fontsRead_;
     Owned<PangoContext, g_object_unref> context_;
 };
 
