@@ -3,7 +3,7 @@
 #include <map>
 #include <regex>
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
 #include "Engine/Core/Strings.h"
 #include "ZorvanPlugins/Events/FlowEvents.h"
@@ -80,19 +80,9 @@ void WholeGameTest::WinLevels(int levels) {
         if (Advance()) {
             idle = 0;
         } else if (++idle > MostIdleLooks) {
-            throw std::runtime_error(fmt::format("stuck after {} wins {}", wins.size(), Whereabouts()));
+            GiveUp(fmt::format("stuck after {} wins", wins.size()));
         }
     }
-}
-
-std::string WholeGameTest::Whereabouts() {
-    const ScreenView view = Look();
-    std::vector<std::string> targets;
-    for (const ScreenView::Item& item : view.items) {
-        if (item.tap) targets.push_back(item.path);
-    }
-    return fmt::format("in {} under [{}], with [{}] to tap", view.scene, fmt::join(view.popups, ", "),
-                       fmt::join(targets, ", "));
 }
 
 bool WholeGameTest::Advance() {

@@ -44,8 +44,6 @@ public:
     int losses = 0;
 
 private:
-    /// The scene, the pop-ups and the tap targets in view.
-    std::string Whereabouts();
     /// Does the next thing that a player would do on what shows now. False when it only waited.
     bool Advance();
     /// On the map: the level panel's button, the tile that is open, or the next page.
