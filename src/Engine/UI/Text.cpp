@@ -1,10 +1,7 @@
 #include "Engine/UI/Text.h"
 
-#include <typeinfo>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Lettering/Lettering.h"
-#include "Engine/Scene/Scenes.h"
 
 namespace zorvan {
 namespace {
@@ -29,19 +26,40 @@ TextLayout Arrange(const Lettering& lettering, const Box& box, Vec2 alignment) {
     return layout;
 }
 
-/// Only a subclass can be waiting for `OnLaidOut`; a plain text is left until it is drawn or asked.
-void FindListeningTexts(const SceneObject& object, std::vector<Text*>& texts) {
-    auto* text = dynamic_cast<Text*>(InterfaceParts::Of(object).graphic);
-    if (text && text->IsLive() && typeid(*text) != typeid(Text)) texts.push_back(text);
-    for (int index = 0; index < object.ChildCount(); ++index) {
-        if (object.Child(index).IsActiveInTree()) FindListeningTexts(object.Child(index), texts);
-    }
+/// In no particular order: the last one takes the place of a text that stops being live. Never destroyed, as a text
+/// may outlive the statics of this file.
+std::vector<Text*>& LiveTexts() {
+    static auto& texts = *new std::vector<Text*>;
+    return texts;
 }
 
 }  // namespace
 
 Text::Text(std::string text, TextStyle style, Color color) : text_(std::move(text)), style_(std::move(style)) {
     SetColor(color);
+}
+
+Text::~Text() {
+    if (liveIndex_ >= 0) LeaveLiveTexts();
+}
+
+void Text::OnEnable() {
+    liveIndex_ = static_cast<int>(LiveTexts().size());
+    LiveTexts().push_back(this);
+    Changes::Layout();
+}
+
+void Text::OnDisable() {
+    LeaveLiveTexts();
+    Changes::Layout();
+}
+
+void Text::LeaveLiveTexts() {
+    std::vector<Text*>& texts = LiveTexts();
+    texts[liveIndex_] = texts.back();
+    texts[liveIndex_]->liveIndex_ = liveIndex_;
+    texts.pop_back();
+    liveIndex_ = -1;
 }
 
 void Text::SetText(std::string text) {
@@ -85,8 +103,9 @@ bool Text::LayOutChanged() {
     static unsigned doneAt = 0;
     if (std::exchange(doneAt, Changes::layoutCount) == Changes::layoutCount) return false;
     std::vector<Text*> texts;
-    for (const auto& root : Scenes::Roots()) FindListeningTexts(*root, texts);
-    std::erase_if(texts, [](const Text* text) { return text->IsLaidOutIn(text->GetRect().LocalBox()); });
+    for (Text* text : LiveTexts()) {
+        if (text->AwaitsLayout() && !text->IsLaidOutIn(text->GetRect().LocalBox())) texts.push_back(text);
+    }
     for (Text* text : texts) text->GetLayout();
     return !texts.empty();
 }

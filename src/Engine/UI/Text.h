@@ -52,6 +52,7 @@ public:
     static inline std::string defaultFont = "Comfortaa, Noto Sans";
 
     explicit Text(std::string text = {}, TextStyle style = {}, Color color = {});
+    ~Text() override;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
@@ -67,21 +68,24 @@ public:
     /// The width on one line, and the height within the rectangle's width.
     Vec2 PreferredSize() override;
 
-    void OnEnable() override { Changes::Layout(); }
-    void OnDisable() override { Changes::Layout(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     /// The engine's step, which runs `OnLaidOut` where it is due. True when it did.
     static bool LayOutChanged();
 
 protected:
-    /// The text has been laid out anew. Also called when nothing is being drawn.
+    /// The text has been laid out anew. Also called when nothing is being drawn, while `AwaitsLayout` holds.
     virtual void OnLaidOut() {}
+    /// Whether `OnLaidOut` has someone to tell. The others are left until they are drawn or asked.
+    virtual bool AwaitsLayout() const { return false; }
 
     void BuildMesh(Mesh& mesh, const Box& box) override;
     Texture* GetTexture() const override;
     float PrepareToDraw(Pose& pose) override;
 
 private:
+    void LeaveLiveTexts();
     void Reset();
     bool IsLaidOutIn(const Box& box) const { return !layoutIsStale_ && box == layoutBox_; }
     void LayOutIn(const Box& box);
@@ -90,6 +94,8 @@ private:
 
     std::string text_;
     TextStyle style_;
+    /// Where it is among the live texts; -1 while it is not live.
+    int liveIndex_ = -1;
 
     /// Null until the text is laid out.
     std::shared_ptr<const Lettering> lettering_;

@@ -47,6 +47,7 @@ public:
 
 protected:
     void OnLaidOut() override { OnTranslated.Raise(GetText()); }
+    bool AwaitsLayout() const override { return OnTranslated.HasListeners(); }
 };
 
 }  // namespace zorvan

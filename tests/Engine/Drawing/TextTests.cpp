@@ -80,14 +80,20 @@ TEST_F(Texts, StayOnOneLineWithinTheirRectangleWhenLiteral) {
     EXPECT_LT(layout.bounds.Height(), 60);
 }
 
-TEST_F(Texts, TellOfEachNewLayoutWithNothingDrawn) {
+TEST_F(Texts, TellOfEachNewLayoutWithNothingDrawnWhileSomeoneListens) {
     struct Listening : Text {
         void OnLaidOut() override { ++layouts; }
+        bool AwaitsLayout() const override { return listened; }
+        bool listened = true;
         int layouts = 0;
     };
+    Listening& gone = Place(root).Add<Listening>();
     Listening& text = Place(root).Add<Listening>();
+    Listening& unheard = Place(root).Add<Listening>();
+    unheard.listened = false;
     Frames(3);
-    text.SetText("Hello");
+    gone.Object().Destroy();
+    for (Listening* each : {&text, &unheard}) each->SetText("Hello");
     Frames(3);
     text.SetAlpha(0.5f);
     Place(root);
@@ -96,6 +102,7 @@ TEST_F(Texts, TellOfEachNewLayoutWithNothingDrawn) {
     text.GetRect().SetSize({50, 50});
     Frames(3);
     EXPECT_EQ(text.layouts, 3);
+    EXPECT_EQ(unheard.layouts, 0);
 }
 
 TEST_F(Texts, ArePaintedForTheirRestingSizeAndNotForEachFrame) {
