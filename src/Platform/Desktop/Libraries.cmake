@@ -2,10 +2,13 @@
 
 find_package(Threads REQUIRED)
 pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET
-    fontconfig gio-2.0 libcrypto libcurl libpng libturbojpeg openal pangocairo sdl2 sqlite3)
+    fontconfig glib-2.0 gobject-2.0 libcrypto libpng libturbojpeg openal pangocairo sdl2 sqlite3)
+# Opened when they are first needed, as LateLibrary tells: only their headers are taken here.
+pkg_check_modules(LateLibraries REQUIRED gio-2.0 libcurl)
 
-target_link_libraries(Platform PRIVATE PkgConfig::DesktopLibraries Threads::Threads)
+target_link_libraries(Platform PRIVATE PkgConfig::DesktopLibraries Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(Platform SYSTEM PRIVATE ${LateLibraries_INCLUDE_DIRS})
 
 # For Boost.Stacktrace.
 target_compile_definitions(Platform PRIVATE BOOST_STACKTRACE_USE_BACKTRACE)
-target_link_libraries(Platform PRIVATE backtrace ${CMAKE_DL_LIBS})
+target_link_libraries(Platform PRIVATE backtrace)

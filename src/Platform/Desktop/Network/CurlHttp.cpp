@@ -23,6 +23,7 @@ Result<HttpResponse> CurlHttp::SendAndWait(const HttpRequest& request) {
 
 Result<HttpResponse> CurlHttp::Perform(const HttpRequest& request, const std::atomic<bool>& cancelled) {
     if (!IsReachable()) return Failure{"the network is unreachable"};
+    if (Result<> loaded = LoadCurl(); !loaded) return Failure{loaded.Reason()};
     return Transfer(request, reach_ == NetworkReach::Loopback).Run([&] { return cancelled || closing_; });
 }
 

@@ -2,30 +2,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
-#include <mutex>
 
 #include <arpa/inet.h>
 
 namespace zorvan::platform {
 namespace {
 
-CURL* OpenCurl() {
-    static std::once_flag started;
-    std::call_once(started, [] {
-        // A server that hangs up in the middle of TLS must not end the game.
-        std::signal(SIGPIPE, SIG_IGN);
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-    });
-    return curl_easy_init();
-}
-
 bool IsLoopbackUrl(const char* address) {
-    const Owned<CURLU, curl_url_cleanup> url(curl_url());
+    const CurlOwned<CURLU, &CurlLibrary::curl_url_cleanup> url(Curl().curl_url());
     char* host = nullptr;
-    if (curl_url_set(url.get(), CURLUPART_URL, address, 0) || curl_url_get(url.get(), CURLUPART_HOST, &host, 0))
+    if (Curl().curl_url_set(url.get(), CURLUPART_URL, address, 0) ||
+        Curl().curl_url_get(url.get(), CURLUPART_HOST, &host, 0))
         return false;
-    const Owned<char, curl_free> cleanUp(host);
+    const CurlOwned<char, &CurlLibrary::curl_free> cleanUp(host);
     in_addr numeric{};
     if (inet_pton(AF_INET, host, &numeric) == 1) return ntohl(numeric.s_addr) >> 24 == IN_LOOPBACKNET;
     return std::string_view(host) == "localhost" || std::string_view(host) == "[::1]";
@@ -33,7 +22,8 @@ bool IsLoopbackUrl(const char* address) {
 
 }  // namespace
 
-Transfer::Transfer(const HttpRequest& request, bool loopbackOnly) : request_(request), handle_(OpenCurl()) {
+Transfer::Transfer(const HttpRequest& request, bool loopbackOnly)
+    : request_(request), handle_(Curl().curl_easy_init()) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // Cancelling does not wait for a name server.
@@ -56,7 +46,7 @@ void Transfer::SetContent() {
     for (const auto& [name, value] : request_.headers) {
         const std::string line = name + ": " + value;
         if (line.find_first_of("\r\n") != std::string::npos) refusal_ = "a header holds a line break";
-        headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+        headers_.reset(Curl().curl_slist_append(headers_.release(), line.c_str()));
     }
     Set(CURLOPT_HTTPHEADER, headers_.get());
     if (!request_.body) return;
@@ -73,25 +63,26 @@ void Transfer::KeepToLoopback() {
 Result<HttpResponse> Transfer::Run(const std::function<bool()>& cancelled) {
     if (!refusal_.empty()) return Failure{refusal_};
     constexpr int CancelCheckMilliseconds = 20;
-    const Owned<CURLM, curl_multi_cleanup> loop(curl_multi_init());
-    curl_multi_add_handle(loop.get(), handle_.get());
+    const CurlOwned<CURLM, &CurlLibrary::curl_multi_cleanup> loop(Curl().curl_multi_init());
+    Curl().curl_multi_add_handle(loop.get(), handle_.get());
     int running = 0, queued = 0;
-    while (!cancelled() && curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0) {
-        curl_multi_poll(loop.get(), nullptr, 0, CancelCheckMilliseconds, nullptr);
+    while (!cancelled() && Curl().curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0) {
+        Curl().curl_multi_poll(loop.get(), nullptr, 0, CancelCheckMilliseconds, nullptr);
     }
-    const CURLMsg* ended = curl_multi_info_read(loop.get(), &queued);
+    const CURLMsg* ended = Curl().curl_multi_info_read(loop.get(), &queued);
     Result<HttpResponse> result = ended ? Outcome(ended->data.result) : Failure{CancelledReason};
-    curl_multi_remove_handle(loop.get(), handle_.get());
+    Curl().curl_multi_remove_handle(loop.get(), handle_.get());
     return result;
 }
 
 Result<HttpResponse> Transfer::Outcome(CURLcode code) {
     if (code == CURLE_OPERATION_TIMEDOUT) return Failure{Http::TimedOut};
-    if (code != CURLE_OK) return Failure{refusal_.empty() ? curl_easy_strerror(code) : refusal_};
+    if (code != CURLE_OK) return Failure{refusal_.empty() ? Curl().curl_easy_strerror(code) : refusal_};
     long status = 0;
-    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(handle_.get(), CURLH_HEADER, -1, header));) {
+    for (curl_header* header = nullptr;
+         (header = Curl().curl_easy_nextheader(handle_.get(), CURLH_HEADER, -1, header));) {
         std::string name = header->name;
         for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         response_.headers[name] = header->value;
@@ -113,7 +104,7 @@ std::size_t Transfer::OnBody(char* bytes, std::size_t, std::size_t count, void* 
 int Transfer::OnLookUp(void*, void*, void* self) {
     Transfer& transfer = *static_cast<Transfer*>(self);
     const char* url = nullptr;
-    curl_easy_getinfo(transfer.handle_.get(), CURLINFO_EFFECTIVE_URL, &url);
+    Curl().curl_easy_getinfo(transfer.handle_.get(), CURLINFO_EFFECTIVE_URL, &url);
     if (IsLoopbackUrl(url)) return 0;
     transfer.refusal_ = "only this machine may be contacted";
     return 1;

@@ -2,14 +2,12 @@
 
 #include <functional>
 
-#include <curl/curl.h>
-
-#include "Platform/Desktop/Owned.h"
+#include "Platform/Desktop/Network/CurlLibrary.h"
 #include "Platform/Http.h"
 
 namespace zorvan::platform {
 
-/// One request on its way through libcurl, redirects included.
+/// One request on its way through libcurl, redirects included. libcurl has to be loaded first.
 class Transfer {
 public:
     static constexpr const char* CancelledReason = "the request was cancelled";
@@ -22,7 +20,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(handle_.get(), option, value);
+        Curl().curl_easy_setopt(handle_.get(), option, value);
     }
     void SetLimits();
     void SetContent();
@@ -33,8 +31,8 @@ private:
     static int OnLookUp(void*, void*, void* self);
 
     const HttpRequest& request_;
-    Owned<curl_slist, curl_slist_free_all> headers_;
-    Owned<CURL, curl_easy_cleanup> handle_;
+    CurlOwned<curl_slist, &CurlLibrary::curl_slist_free_all> headers_;
+    CurlOwned<CURL, &CurlLibrary::curl_easy_cleanup> handle_;
     HttpResponse response_;
     /// Why we ended the transfer ourselves.
     std::string refusal_;

@@ -6,6 +6,7 @@
 #include "Platform/Desktop/Owned.h"
 #include "Platform/Desktop/Reminders/Notifier.h"
 #include "Platform/Desktop/System/Environment.h"
+#include "Platform/Desktop/System/LateLibrary.h"
 #include "Platform/Device.h"
 #include "Platform/Dispatcher.h"
 
@@ -16,6 +17,34 @@ constexpr auto NotificationService = "org.freedesktop.Notifications";
 constexpr auto NotificationObject = "/org/freedesktop/Notifications";
 constexpr int BusTimeoutMilliseconds = 2000;
 
+// clang-format off
+#define ZORVAN_GIO_FUNCTIONS(X) \
+    X(g_bus_get_sync) \
+    X(g_dbus_connection_call) \
+    X(g_dbus_connection_call_sync) \
+    X(g_dbus_connection_set_exit_on_close) \
+    X(g_dbus_connection_signal_subscribe) \
+    X(g_dbus_connection_signal_unsubscribe)
+// clang-format on
+
+/// The functions of GIO that we call, which few games need: it is loaded with the first reminder that is shown.
+struct GioLibrary {
+    ZORVAN_GIO_FUNCTIONS(ZORVAN_LATE_FUNCTION)
+};
+
+/// Null when GIO cannot be loaded. From any thread.
+const GioLibrary* Gio() {
+    static const GioLibrary* const loaded = [] {
+        static GioLibrary gio;
+        LateLibrary library("libgio-2.0.so.0");
+#define ZORVAN_FIND(name) library.Find(gio.name, #name);
+        ZORVAN_GIO_FUNCTIONS(ZORVAN_FIND)
+#undef ZORVAN_FIND
+        return library.Problem().empty() ? &gio : nullptr;
+    }();
+    return loaded;
+}
+
 using Bus = std::shared_ptr<GDBusConnection>;
 
 /// Null without a desktop session. Left to itself, GLib would start a bus.
@@ -23,9 +52,10 @@ Bus ConnectToSession() {
     std::error_code error;
     const bool exists = !EnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").empty() ||
                         std::filesystem::is_socket(Path(g_get_user_runtime_dir()) / "bus", error);
-    GDBusConnection* connection = exists ? g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr) : nullptr;
+    const GioLibrary* gio = exists ? Gio() : nullptr;
+    GDBusConnection* connection = gio ? gio->g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr) : nullptr;
     if (!connection) return nullptr;
-    g_dbus_connection_set_exit_on_close(connection, false);
+    gio->g_dbus_connection_set_exit_on_close(connection, false);
     return {connection, &g_object_unref};
 }
 
@@ -41,7 +71,7 @@ GVariant* NotifyArguments(const Reminder& reminder, const ReminderChannel& chann
 
 /// Blocks. Gives the number under which the desktop shows it, or 0.
 guint32 Notify(const Bus& bus, const Reminder& reminder, const ReminderChannel& channel) {
-    const Owned<GVariant, g_variant_unref> reply(g_dbus_connection_call_sync(
+    const Owned<GVariant, g_variant_unref> reply(Gio()->g_dbus_connection_call_sync(
         bus.get(), NotificationService, NotificationObject, NotificationService, "Notify",
         NotifyArguments(reminder, channel), G_VARIANT_TYPE("(u)"), {}, BusTimeoutMilliseconds, nullptr, nullptr));
     guint32 number = 0;
@@ -52,7 +82,7 @@ guint32 Notify(const Bus& bus, const Reminder& reminder, const ReminderChannel& 
 class BusNotifier : public Notifier {
 public:
     ~BusNotifier() override {
-        if (bus_) g_dbus_connection_signal_unsubscribe(bus_.get(), subscription_);
+        if (bus_) Gio()->g_dbus_connection_signal_unsubscribe(bus_.get(), subscription_);
     }
 
     void Show(const Reminder& reminder, const ReminderChannel& channel) override {
@@ -84,15 +114,15 @@ private:
 
     void Subscribe(const Bus& bus) {
         bus_ = bus;
-        subscription_ =
-            g_dbus_connection_signal_subscribe(bus.get(), NotificationService, NotificationService, "ActionInvoked",
-                                               NotificationObject, nullptr, {}, &OnActionInvoked, this, nullptr);
+        subscription_ = Gio()->g_dbus_connection_signal_subscribe(bus.get(), NotificationService, NotificationService,
+                                                                  "ActionInvoked", NotificationObject, nullptr, {},
+                                                                  &OnActionInvoked, this, nullptr);
     }
 
     void CloseNotification(guint32 number) {
-        g_dbus_connection_call(bus_.get(), NotificationService, NotificationObject, NotificationService,
-                               "CloseNotification", g_variant_new("(u)", number), nullptr, {}, BusTimeoutMilliseconds,
-                               nullptr, nullptr, nullptr);
+        Gio()->g_dbus_connection_call(bus_.get(), NotificationService, NotificationObject, NotificationService,
+                                      "CloseNotification", g_variant_new("(u)", number), nullptr, {},
+                                      BusTimeoutMilliseconds, nullptr, nullptr, nullptr);
     }
 
     static void OnActionInvoked(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
