@@ -86,10 +86,18 @@ void SdlGraphics::Draw(GpuTexture* texture, std::span<const DrawVertex> vertices
     SDL_RenderSetClipRect(Renderer(), &area);
     constexpr int Stride = sizeof(DrawVertex);
     const DrawVertex& first = vertices.front();
-    SDL_RenderGeometryRaw(Renderer(), texture ? static_cast<SdlTexture*>(texture)->On(video_) : nullptr, &first.x,
+    SDL_RenderGeometryRaw(Renderer(), static_cast<SdlTexture*>(texture ? texture : White())->On(video_), &first.x,
                           Stride, reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.u, Stride,
                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
                           sizeof(int));
+}
+
+GpuTexture* SdlGraphics::White() {
+    if (!white_) {
+        white_ = CreateTexture(1, 1);
+        white_->Write(0, 0, {1, 1, {{255, 255, 255, 255}}});
+    }
+    return white_.get();
 }
 
 Bitmap SdlGraphics::ReadPixels() {

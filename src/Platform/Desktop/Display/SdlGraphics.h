@@ -27,6 +27,13 @@ protected:
 
     std::shared_ptr<SdlVideo> video_;
     SDL_Rect picture_{};
+
+private:
+    /// Untextured triangles are drawn with one white texel, so that all share one shader: a software rasteriser
+    /// compiles each that it meets, which takes a while for the first picture.
+    GpuTexture* White();
+
+    std::unique_ptr<GpuTexture> white_;
 };
 
 /// Draws into a texture of the picture's size. `Begin` throws when no renderer can be started.
