@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Engine/UI/Text.h"
 #include "Platform/Desktop/Diagnostics/LogFiles.h"
 #include "Platform/Desktop/Sound/Speakers.h"
 #include "Platform/Desktop/System/FolderLock.h"
@@ -58,7 +59,7 @@ DeviceFacts FactsFor(const Options& options, const UserFolders& folders) {
 DesktopDevice::DesktopDevice(const Options& options)
     : folders_(options.dataDir.empty() ? UserFolders::Standard() : UserFolders::Under(options.dataDir)),
       lock_(OrThrow(LockDataFolder(folders_.data))),
-      typesetter_(OpenTypesetter()),
+      typesetter_(OpenTypesetter(Text::defaultFont)),
       display_(DisplayFor(options)),
       speaker_(options.driven ? std::make_unique<SilentSpeaker>() : OpenSpeaker()),
       clock_(ClockFor(options)),
