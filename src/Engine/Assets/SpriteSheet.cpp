@@ -10,10 +10,9 @@
 namespace zorvan {
 namespace {
 
-/// A driver may clear the whole of a page when it makes one, so pages are only as large as a screen's sprites need. A
-/// small screen draws the half-size sprites, which need a quarter of the room.
+/// A small screen draws the half-size sprites, which need a quarter of the room.
 int PageSide() {
-    return Screen::FitScale() > 0.55f ? 1024 : 512;
+    return Screen::FitScale() > 0.55f ? 2048 : 1024;
 }
 
 /// A texture that is filled from the top, each sprite as high as the sprites below it allow. The skyline keeps the

@@ -29,10 +29,9 @@ SceneObject& ScreenCanvas(SceneObject& parent, std::string name, int sortOrder) 
 Image& Background(SceneObject& parent, theme::Gradient gradient) {
     Image& background = Plain(parent, "Background", Fill(), theme::White);
     background.Object().Add<UIGradient>(gradient.top, gradient.bottom);
-    // So faint that a small picture, stretched, does: it is quick to load on every screen.
     for (const Place& bubble : {At({0.9f, 0.95f}, {}, Square(440)), At({0.04f, 0.76f}, {}, Square(540)),
                                 At({1, 0.52f}, {}, Square(640)), At({0.1f, 0.14f}, {}, Square(580))}) {
-        Picture(background.Object(), "Bubble", bubble, "Kit/bubble", theme::White.WithAlpha(0.07f));
+        Picture(background.Object(), "Bubble", bubble, "Kit/disc", theme::White.WithAlpha(0.07f));
     }
     return background;
 }

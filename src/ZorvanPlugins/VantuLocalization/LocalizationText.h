@@ -47,7 +47,9 @@ public:
 
 protected:
     void OnLaidOut() override { OnTranslated.Raise(GetText()); }
-    bool AwaitsLayout() const override { return OnTranslated.HasListeners(); }
+    /// Laid out as soon as it changes, drawn or not: its listeners hear of it at once, and a pop-up that opens for the
+    /// first time finds its texts measured.
+    bool AwaitsLayout() const override { return true; }
 };
 
 }  // namespace zorvan

@@ -124,8 +124,8 @@ TEST_F(Pictures, LoadOnlyTheSpritesInSightAtTheSizeInUseAndOnlyOnce) {
 
 TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
     CountingGraphics graphics;
-    Image& image = Place(root, {}, {400, 400}).Add<Image>();
-    Place(root).Add<Image>("Kit/round-64");
+    Image& image = Place(root, {}, {600, 600}).Add<Image>();
+    Place(root).Add<Image>("Kit/disc");
     for (const char* atlas : {"ANIMALS", "Map", "Large"}) {
         for (const Sprite& sprite : Sprite::AllOf(atlas)) {
             image.SetSprite(sprite);
@@ -135,14 +135,14 @@ TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
         }
     }
     EXPECT_GT(graphics.texturesMade, 1);
-    EXPECT_EQ(graphics.Pixels(), 512 * 512);
+    EXPECT_EQ(graphics.Pixels(), 1024 * 1024);
 }
 
 TEST_F(Pictures, PackSpritesBesideLargeOnesOnOnePage) {
     CountingGraphics graphics;
     std::vector<TextureView> views;
     // With their repeated edges, a sixteenth and three quarters of the page, and small ones between them.
-    for (const int side : {126, 254, 14, 254, 30, 254}) {
+    for (const int side : {254, 510, 30, 510, 62, 510}) {
         views.push_back(SpriteSheet::Add({side, side, std::vector<Rgba>(side * side)}));
     }
     EXPECT_EQ(graphics.texturesMade, 1);
