@@ -14,11 +14,10 @@ std::string WantedVideoDrivers() {
     return EnvironmentVariable("DISPLAY").empty() ? "" : "x11";
 }
 
-void SetIcon(SDL_Window* window, const Bitmap& icon) {
+void SetIcon(SDL_Window* window, Bitmap& icon) {
     if (icon.pixels.empty()) return;
-    const Owned<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(icon.pixels.data()), icon.width, icon.height, 32,
-                                           icon.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window, surface.get());
 }
 
@@ -27,15 +26,10 @@ void SetIcon(SDL_Window* window, const Bitmap& icon) {
 Result<Display> OpenDisplay(const char* title, Bitmap icon, int width, int height) {
     const std::string drivers = WantedVideoDrivers();
     if (drivers.empty()) return Failure{"there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
-    const auto prepare = [icon = std::move(icon)](SdlVideo& video) {
-        constexpr int SmallestSide = 160;
-        SetIcon(video.window.get(), icon);
-        SDL_SetWindowMinimumSize(video.window.get(), SmallestSide, SmallestSide);
-        SDL_StartTextInput();
-    };
-    auto video = std::make_shared<OpeningVideo>(drivers, title, width, height,
-                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, prepare);
-    return Display{std::make_unique<SdlWindow>(video), std::make_unique<WindowGraphics>(video)};
+    auto video = SdlVideo::Open(drivers.c_str(), title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!video) return Failure{"cannot open a window on the display: " + video.Reason()};
+    SetIcon((*video)->window.get(), icon);
+    return Display{std::make_unique<SdlWindow>(*video), std::make_unique<WindowGraphics>(*video)};
 }
 
 std::unique_ptr<Graphics> OpenOffscreenGraphics() {

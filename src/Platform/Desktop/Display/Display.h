@@ -13,8 +13,7 @@ struct Display {
     std::unique_ptr<Graphics> graphics;
 };
 
-/// A resizable window on the desktop, which opens in the background. Once it is open, SIGINT and SIGTERM arrive as its
-/// `QuitInput`.
+/// A resizable window on the desktop. From now on SIGINT and SIGTERM arrive as its `QuitInput`.
 Result<Display> OpenDisplay(const char* title, Bitmap icon, int width, int height);
 
 /// Draws the same pixels into memory, with no display. The renderer starts with the first picture.

@@ -1,6 +1,5 @@
 #include "Platform/Desktop/Display/SdlVideo.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -55,39 +54,6 @@ Result<std::shared_ptr<SdlVideo>> SdlVideo::Open(const char* drivers, const char
     if (video->window) video->renderer.reset(SDL_CreateRenderer(video->window.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!video->renderer) return Failure{SDL_GetError()};
     return video;
-}
-
-OpeningVideo::OpeningVideo(std::string drivers, std::string title, int width, int height, Uint32 flags,
-                           std::function<void(SdlVideo&)> prepare)
-    : width(width), height(height) {
-    opening_ = std::async(std::launch::async, [=, prepare = std::move(prepare)] {
-        auto video = SdlVideo::Open(drivers.c_str(), title.c_str(), width, height, flags);
-        if (video) {
-            prepare(**video);
-            // The main thread makes the renderer's context its own with its first drawing.
-            SDL_GL_MakeCurrent((*video)->window.get(), nullptr);
-        }
-        // SDL keeps the error and the current context of each thread, and this one ends here.
-        SDL_TLSCleanup();
-        return video;
-    });
-}
-
-OpeningVideo::~OpeningVideo() {
-    // What opened late is closed on this thread, with the rest.
-    if (opening_.valid()) Get(true);
-}
-
-const std::shared_ptr<SdlVideo>& OpeningVideo::Get(bool wait) {
-    if (!opening_.valid() || (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
-        return video_;
-    Result<std::shared_ptr<SdlVideo>> opened = opening_.get();
-    if (opened) {
-        video_ = *opened;
-    } else {
-        problem_ = "cannot open a window on the display: " + opened.Reason();
-    }
-    return video_;
 }
 
 SdlVideo::~SdlVideo() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <future>
 #include <memory>
-#include <string>
 
 #include <SDL.h>
 
@@ -20,29 +17,6 @@ struct SdlVideo {
     static Result<std::shared_ptr<SdlVideo>> Open(const char* drivers, const char* title, int width, int height,
                                                   Uint32 flags);
     ~SdlVideo();
-};
-
-/// A window that opens on a thread of its own while the game prepares its first picture, which would otherwise wait
-/// for the window system and the graphics driver. The window and renderer are then used from the main thread only.
-class OpeningVideo {
-public:
-    /// `prepare` runs on the video once it is open, on the thread that opened it.
-    OpeningVideo(std::string drivers, std::string title, int width, int height, Uint32 flags,
-                 std::function<void(SdlVideo&)> prepare);
-    ~OpeningVideo();
-
-    /// Null until the window is open; after a wait, null only when it could not open.
-    const std::shared_ptr<SdlVideo>& Get(bool wait);
-    /// Why the window could not open, or empty.
-    const std::string& Problem() const { return problem_; }
-
-    /// The size that was asked for.
-    const int width, height;
-
-private:
-    std::future<Result<std::shared_ptr<SdlVideo>>> opening_;
-    std::shared_ptr<SdlVideo> video_;
-    std::string problem_;
 };
 
 }  // namespace zorvan::platform

@@ -1,7 +1,6 @@
 #include "Platform/Desktop/Display/SdlWindow.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace zorvan::platform {
@@ -25,15 +24,14 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-bool SdlWindow::IsOpen(bool wait) {
-    if (!video_) video_ = opening_->Get(wait);
-    if (!opening_->Problem().empty()) throw std::runtime_error(opening_->Problem());
-    return video_ != nullptr;
+SdlWindow::SdlWindow(std::shared_ptr<SdlVideo> video) : video_(std::move(video)) {
+    constexpr int SmallestSide = 160;
+    SDL_SetWindowMinimumSize(video_->window.get(), SmallestSide, SmallestSide);
+    SDL_StartTextInput();
 }
 
 std::optional<InputEvent> SdlWindow::Poll() {
     if (!std::exchange(sizeSent_, true)) return Size();
-    if (!IsOpen()) return {};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (auto input = Translate(event)) return input;
     }
@@ -47,13 +45,11 @@ float SdlWindow::DotsPerInch() const {
 }
 
 void SdlWindow::BringToFront() {
-    if (!IsOpen(true)) return;
     SDL_RestoreWindow(video_->window.get());
     SDL_RaiseWindow(video_->window.get());
 }
 
 void SdlWindow::SetClipboard(const std::string& text) {
-    if (!IsOpen(true)) return;
     SDL_SetClipboardText(text.c_str());
 }
 
@@ -101,14 +97,12 @@ PointerInput SdlWindow::Pointer(PointerInput::Kind kind, int x, int y) const {
 }
 
 ResizeInput SdlWindow::Size() const {
-    if (!video_) return {opening_->width, opening_->height};
     ResizeInput size;
     SDL_GetRendererOutputSize(video_->renderer.get(), &size.width, &size.height);
     return size;
 }
 
 float SdlWindow::Density() const {
-    if (!video_) return 1;
     int width = 0;
     SDL_GetWindowSize(video_->window.get(), &width, nullptr);
     return width > 0 ? static_cast<float>(Size().width) / width : 1;

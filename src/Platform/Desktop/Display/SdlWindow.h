@@ -5,11 +5,10 @@
 
 namespace zorvan::platform {
 
-/// Turns the events of a desktop window into those of a phone. Until the window is open it has the size asked for,
-/// and no other events.
+/// Turns the events of a desktop window into those of a phone.
 class SdlWindow : public Window {
 public:
-    explicit SdlWindow(std::shared_ptr<OpeningVideo> video) : opening_(std::move(video)) {}
+    explicit SdlWindow(std::shared_ptr<SdlVideo> video);
 
     std::optional<InputEvent> Poll() override;
     float DotsPerInch() const override;
@@ -17,8 +16,6 @@ public:
     void BringToFront() override;
 
 private:
-    /// Throws when the window could not open.
-    bool IsOpen(bool wait = false);
     std::optional<InputEvent> Translate(const SDL_Event& event);
     std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
     std::optional<InputEvent> SetMinimised(bool minimised);
@@ -27,7 +24,6 @@ private:
     /// Pixels for each unit of the desktop's coordinates.
     float Density() const;
 
-    std::shared_ptr<OpeningVideo> opening_;
     std::shared_ptr<SdlVideo> video_;
     bool sizeSent_ = false;
     bool minimised_ = false;

@@ -36,13 +36,11 @@ void WindowGraphics::Draw(GpuTexture* texture, std::span<const DrawVertex> verti
 }
 
 Bitmap WindowGraphics::ReadPixels() {
-    if (!video_ && !(video_ = opening_->Get(true))) return {};
     Finish();
     return SdlGraphics::ReadPixels();
 }
 
 void WindowGraphics::Present() {
-    if (!video_ && !(video_ = opening_->Get(true))) return;
     Finish();
     SdlGraphics::Present();
 }

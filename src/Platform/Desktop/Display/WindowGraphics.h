@@ -10,8 +10,7 @@ namespace zorvan::platform {
 /// a graphics card from painting a whole board for each tick of its clock.
 class WindowGraphics : public SdlGraphics {
 public:
-    /// Pictures are drawn from the first one that is shown once the window is open.
-    explicit WindowGraphics(std::shared_ptr<OpeningVideo> video) : SdlGraphics(nullptr), opening_(std::move(video)) {}
+    using SdlGraphics::SdlGraphics;
 
     void Begin(int width, int height, Rgba background) override;
     void Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
@@ -47,7 +46,6 @@ private:
     /// Brings `copy_` up to date. False when the device has no such texture to give.
     bool PatchCopy(SDL_Rect damage);
 
-    std::shared_ptr<OpeningVideo> opening_;
     Picture next_, last_;
     /// The window's own pixels do not outlast their showing.
     Owned<SDL_Texture, SDL_DestroyTexture> copy_;
