@@ -1,5 +1,6 @@
 #include "App/DesktopDevice.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "Engine/UI/Text.h"
@@ -26,8 +27,12 @@ Bitmap AppIcon() {
     return icon ? *icon : Bitmap{};
 }
 
-Display DisplayFor(const Options& options) {
-    if (!options.driven) return OrThrow(OpenDisplay("Zorvan Pairs", AppIcon(), options.width, options.height));
+std::unique_ptr<DesktopDisplay> DesktopFor(const Options& options) {
+    return options.driven ? nullptr : OrThrow(DesktopDisplay::Start(options.width, options.height));
+}
+
+Display ScriptedFor(const Options& options) {
+    if (!options.driven) return {};
     return {std::make_unique<ScriptedWindow>(options.width, options.height), OpenOffscreenGraphics()};
 }
 
@@ -59,8 +64,9 @@ DeviceFacts FactsFor(const Options& options, const UserFolders& folders) {
 DesktopDevice::DesktopDevice(const Options& options)
     : folders_(options.dataDir.empty() ? UserFolders::Standard() : UserFolders::Under(options.dataDir)),
       lock_(OrThrow(LockDataFolder(folders_.data))),
+      desktop_(DesktopFor(options)),
+      scripted_(ScriptedFor(options)),
       typesetter_(OpenTypesetter(Text::defaultFont)),
-      display_(DisplayFor(options)),
       speaker_(options.driven ? std::make_unique<SilentSpeaker>() : OpenSpeaker()),
       clock_(ClockFor(options)),
       log_(std::make_unique<EngineLogFile>(folders_.logs, *clock_, options.dev)),
@@ -72,17 +78,29 @@ DesktopDevice::DesktopDevice(const Options& options)
               .dispatcher = &dispatcher_,
               .log = log_.get(),
               .files = &files_,
-              .graphics = display_.graphics.get(),
+              .graphics = desktop_ ? &desktop_->GetGraphics() : scripted_.graphics.get(),
               .http = &http_,
               .serviceLog = serviceLog_.get(),
               .speaker = speaker_.get(),
               .typesetter = typesetter_.get(),
-              .window = display_.window.get()};
+              .window = desktop_ ? &desktop_->GetWindow() : scripted_.window.get()};
 }
 
 DesktopDevice::~DesktopDevice() {
     StopBackgroundWork();
     device = {};
+}
+
+void DesktopDevice::OpenWindow() {
+    if (!desktop_) return;
+    // Decoded while SDL starts.
+    std::future<Bitmap> icon = std::async(std::launch::async, AppIcon);
+    OrThrow(desktop_->Open("Zorvan Pairs"));
+    desktop_->SetIcon(icon.get());
+}
+
+void DesktopDevice::ShowWindow() {
+    if (desktop_) desktop_->Show();
 }
 
 void DesktopDevice::StopBackgroundWork() {

@@ -23,18 +23,27 @@ public:
     explicit DesktopDevice(const Options& options);
     ~DesktopDevice();
 
+    /// A real display's window opens on the thread that calls this, which is to run the game from now on, while
+    /// another may already be preparing the first picture. Throws one clear line when it cannot.
+    void OpenWindow();
+    /// Once no other thread is using the device: the window shows the picture prepared meanwhile and takes input.
+    void ShowWindow();
+    bool HasWindow() const { return desktop_ != nullptr; }
+
     /// Cancels all requests and joins the background threads. Call it before destroying what they work on.
     void StopBackgroundWork();
 
     // These exist only when the options say `driven`.
-    platform::ScriptedWindow& Input() { return dynamic_cast<platform::ScriptedWindow&>(*display_.window); }
+    platform::ScriptedWindow& Input() { return dynamic_cast<platform::ScriptedWindow&>(*scripted_.window); }
     platform::SteppedClock& Clock() { return dynamic_cast<platform::SteppedClock&>(*clock_); }
 
 private:
     platform::UserFolders folders_;
     platform::Descriptor lock_;
+    // The display comes before any thread starts.
+    std::unique_ptr<platform::DesktopDisplay> desktop_;
+    platform::Display scripted_;
     std::unique_ptr<platform::Typesetter> typesetter_;
-    platform::Display display_;
     std::unique_ptr<platform::Speaker> speaker_;
     std::unique_ptr<platform::Clock> clock_;
     std::unique_ptr<platform::EngineLog> log_;

@@ -9,6 +9,7 @@
 #include "App/Drive/Commands.h"
 #include "App/Drive/Driver.h"
 #include "App/Runtime.h"
+#include "Platform/Desktop/System/Environment.h"
 
 namespace zorvan {
 namespace {
@@ -41,6 +42,7 @@ void AnswerCommands(const Options& options) {
 }  // namespace
 
 int Run(Program program, int argumentCount, char** arguments) {
+    platform::ShareOneHeap();
     const auto parsed = ParseOptions(program, {arguments + 1, arguments + argumentCount});
     if (const auto* early = std::get_if<EarlyExit>(&parsed)) return early->Report();
     try {

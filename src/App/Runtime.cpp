@@ -1,5 +1,6 @@
 #include "App/Runtime.h"
 
+#include <future>
 #include <random>
 
 #include "App/Modules.h"
@@ -22,9 +23,20 @@ Runtime::~Runtime() {
 }
 
 void Runtime::OpenGame() {
-    RegisterScreens();
-    AttachModules();
-    Scenes::Load("Splash");
+    const auto load = [] {
+        RegisterScreens();
+        AttachModules();
+        Scenes::Load("Splash");
+    };
+    if (!device_.HasWindow()) return load();
+    // Opening a window takes longer than the whole first picture, which is prepared meanwhile.
+    std::future<void> firstPicture = std::async(std::launch::async, [&] {
+        load();
+        engine_->RunFrame(0, true);
+    });
+    device_.OpenWindow();
+    firstPicture.get();
+    device_.ShowWindow();
 }
 
 }  // namespace zorvan

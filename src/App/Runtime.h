@@ -15,7 +15,8 @@ public:
     explicit Runtime(const Options& options);
     ~Runtime();
 
-    /// Registers the screens, attaches the modules and has the next frame open the splash.
+    /// Registers the screens, attaches the modules and has the next frame open the splash. A real display's window
+    /// opens now, with the splash's first picture.
     void OpenGame();
 
     DesktopDevice& Device() { return device_; }

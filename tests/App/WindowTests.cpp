@@ -28,41 +28,71 @@ private:
                           "tcp", "-nocursor", "-noreset"}};
 };
 
-/// How many colours there are in the lower half of the virtual screen, whose file ends with its rows of pixels.
-std::size_t ColoursOn(const Path& screen) {
+/// The colours in the lower half of the virtual screen, whose file ends with its rows of pixels: blue, green and red.
+std::set<std::string> ColoursOn(const Path& screen) {
     constexpr std::size_t HalfScreenBytes = 270 * 240 * 4;
     const std::string bytes = ReadFile(screen);
-    std::set<std::string_view> colours;
+    std::set<std::string> colours;
     for (std::size_t back = 4; back <= std::min(HalfScreenBytes, bytes.size()); back += 4) {
-        colours.insert(std::string_view(bytes).substr(bytes.size() - back, 3));
+        colours.insert(bytes.substr(bytes.size() - back, 3));
     }
-    return colours.size();
+    return colours;
 }
 
 TEST_F(WindowTest, TheRealGameShowsAFrameWithoutASoundDeviceAndQuitsOnASignal) {
     const Path screen = temp / "Xvfb_screen0";
-    ASSERT_EQ(ColoursOn(screen), 1u);
+    ASSERT_EQ(ColoursOn(screen).size(), 1u);
 
     ::setenv("ALSOFT_DRIVERS", "none", true);
     ChildProcess game({BuiltProgram("zorvan-pairs"), "--data-dir", DataFolder(), "--size", "270x480", "--offline"});
     constexpr std::size_t ColoursOfAPicture = 30;
-    for (int tries = 0; tries < 1200 && ColoursOn(screen) < ColoursOfAPicture; ++tries) {
+    for (int tries = 0; tries < 1200 && ColoursOn(screen).size() < ColoursOfAPicture; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_GE(ColoursOn(screen), ColoursOfAPicture);
+    EXPECT_GE(ColoursOn(screen).size(), ColoursOfAPicture);
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(LogLines("Exception"), testing::IsEmpty());
 }
 
+TEST_F(WindowTest, APicturePresentedWhileTheWindowOpensShowsOnceItIsOpen) {
+    using namespace platform;
+    const Path screen = temp / "Xvfb_screen0";
+    Result<std::unique_ptr<DesktopDisplay>> started = DesktopDisplay::Start(270, 480);
+    ASSERT_TRUE(started) << started.Reason();
+    DesktopDisplay& display = **started;
+    const auto nextSize = [&] {
+        const std::optional<InputEvent> event = display.GetWindow().Poll();
+        const auto* size = event ? std::get_if<ResizeInput>(&*event) : nullptr;
+        return size ? std::pair{size->width, size->height} : std::pair{0, 0};
+    };
+    EXPECT_EQ(nextSize(), std::pair(270, 480));
+    EXPECT_EQ(nextSize(), std::pair(0, 0));
+    display.GetGraphics().Begin(270, 480, {255, 0, 0, 255});
+    display.GetGraphics().Present();
+
+    const Result<> opened = display.Open("");
+    ASSERT_TRUE(opened) << opened.Reason();
+    display.Show();
+    const std::set<std::string> red{std::string("\0\0\xFF", 3)};
+    for (int tries = 0; tries < 100 && ColoursOn(screen) != red; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(ColoursOn(screen), red);
+    EXPECT_EQ(nextSize(), std::pair(270, 480));
+}
+
 TEST_F(WindowTest, ShowsEveryChangeThoughItRedrawsOnlyWhatDiffers) {
     using namespace platform;
     constexpr int Side = 270;
     constexpr Rgba White{255, 255, 255, 255}, Blue{0, 0, 255, 255}, Red{255, 0, 0, 255}, Veil{0, 128, 0, 128};
-    Result<Display> display = OpenDisplay("", {}, Side, Side);
+    Result<std::unique_ptr<DesktopDisplay>> display = DesktopDisplay::Start(Side, Side);
     ASSERT_TRUE(display) << display.Reason();
-    Graphics& graphics = *display->graphics;
+    const Result<> opened = (*display)->Open("");
+    ASSERT_TRUE(opened) << opened.Reason();
+    (*display)->Show();
+    Graphics& graphics = (*display)->GetGraphics();
     const auto texture = graphics.CreateTexture(1, 1);
     const auto square = [&](GpuTexture* pixels, float at, float side, Rgba color) {
         const float end = at + side;

@@ -43,10 +43,19 @@ void AskForOpenGlEs2() {
 
 }  // namespace
 
-Result<std::shared_ptr<SdlVideo>> SdlVideo::Open(const char* drivers, const char* title, int width, int height,
-                                                 Uint32 flags) {
+Result<> SdlVideo::Start(const char* drivers) {
     SetHints(drivers);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{SDL_GetError()};
+    return {};
+}
+
+void SdlVideo::Stop() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Result<std::shared_ptr<SdlVideo>> SdlVideo::Open(const char* drivers, const char* title, int width, int height,
+                                                 Uint32 flags) {
+    if (const Result<> started = Start(drivers); !started) return Failure{started.Reason()};
     auto video = std::make_shared<SdlVideo>();
     AskForOpenGlEs2();
     video->window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -62,7 +71,7 @@ SdlVideo::~SdlVideo() {
 #endif
     renderer.reset();
     window.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Stop();
 }
 
 }  // namespace zorvan::platform

@@ -14,6 +14,10 @@ struct SdlVideo {
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
 
+    /// Starts SDL's video system for the `Open`s to come, until as many `Stop`s. On X11 SDL may start a process
+    /// meanwhile, which is only safe while no other thread could be holding a lock.
+    static Result<> Start(const char* drivers);
+    static void Stop();
     static Result<std::shared_ptr<SdlVideo>> Open(const char* drivers, const char* title, int width, int height,
                                                   Uint32 flags);
     ~SdlVideo();

@@ -24,14 +24,17 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(std::shared_ptr<SdlVideo> video) : video_(std::move(video)) {
+void SdlWindow::Open(std::shared_ptr<SdlVideo> video) {
     constexpr int SmallestSide = 160;
+    video_ = std::move(video);
     SDL_SetWindowMinimumSize(video_->window.get(), SmallestSide, SmallestSide);
     SDL_StartTextInput();
+    sizeSent_ = false;
 }
 
 std::optional<InputEvent> SdlWindow::Poll() {
     if (!std::exchange(sizeSent_, true)) return Size();
+    if (!video_) return {};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (auto input = Translate(event)) return input;
     }
@@ -45,11 +48,13 @@ float SdlWindow::DotsPerInch() const {
 }
 
 void SdlWindow::BringToFront() {
+    if (!video_) return;
     SDL_RestoreWindow(video_->window.get());
     SDL_RaiseWindow(video_->window.get());
 }
 
 void SdlWindow::SetClipboard(const std::string& text) {
+    if (!video_) return;
     SDL_SetClipboardText(text.c_str());
 }
 
@@ -97,12 +102,14 @@ PointerInput SdlWindow::Pointer(PointerInput::Kind kind, int x, int y) const {
 }
 
 ResizeInput SdlWindow::Size() const {
+    if (!video_) return asked_;
     ResizeInput size;
     SDL_GetRendererOutputSize(video_->renderer.get(), &size.width, &size.height);
     return size;
 }
 
 float SdlWindow::Density() const {
+    if (!video_) return 1;
     int width = 0;
     SDL_GetWindowSize(video_->window.get(), &width, nullptr);
     return width > 0 ? static_cast<float>(Size().width) / width : 1;

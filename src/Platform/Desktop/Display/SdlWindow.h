@@ -5,10 +5,13 @@
 
 namespace zorvan::platform {
 
-/// Turns the events of a desktop window into those of a phone.
+/// Turns the events of a desktop window into those of a phone. Until the window is open, it gives the size asked for.
 class SdlWindow : public Window {
 public:
-    explicit SdlWindow(std::shared_ptr<SdlVideo> video);
+    SdlWindow(int width, int height) : asked_{width, height} {}
+
+    /// On the thread that is to poll it from now on. Its first event is the window's true size.
+    void Open(std::shared_ptr<SdlVideo> video);
 
     std::optional<InputEvent> Poll() override;
     float DotsPerInch() const override;
@@ -24,6 +27,7 @@ private:
     /// Pixels for each unit of the desktop's coordinates.
     float Density() const;
 
+    ResizeInput asked_;
     std::shared_ptr<SdlVideo> video_;
     bool sizeSent_ = false;
     bool minimised_ = false;

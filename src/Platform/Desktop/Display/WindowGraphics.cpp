@@ -35,12 +35,25 @@ void WindowGraphics::Draw(GpuTexture* texture, std::span<const DrawVertex> verti
     call.clip = clip;
 }
 
+void WindowGraphics::Open(std::shared_ptr<SdlVideo> video) {
+    video_ = std::move(video);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(Renderer(), &width, &height);
+    // Drawn at another size it would show askew, until the window's size came in and it was drawn again.
+    if (std::exchange(presentedUnopened_, false) && width == next_.width && height == next_.height) Present();
+}
+
 Bitmap WindowGraphics::ReadPixels() {
+    if (!video_) return {};
     Finish();
     return SdlGraphics::ReadPixels();
 }
 
 void WindowGraphics::Present() {
+    if (!video_) {
+        presentedUnopened_ = true;
+        return;
+    }
     Finish();
     SdlGraphics::Present();
 }

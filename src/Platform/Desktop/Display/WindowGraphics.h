@@ -8,9 +8,13 @@ namespace zorvan::platform {
 
 /// Draws into a window, and of a picture that is much like the last only what differs. That spares a machine without
 /// a graphics card from painting a whole board for each tick of its clock.
+/// Until the window is open, it keeps the picture that was presented last.
 class WindowGraphics : public SdlGraphics {
 public:
-    using SdlGraphics::SdlGraphics;
+    WindowGraphics() : SdlGraphics(nullptr) {}
+
+    /// On the thread that is to draw from now on. Shows the picture kept meanwhile, if it was made for this size.
+    void Open(std::shared_ptr<SdlVideo> video);
 
     void Begin(int width, int height, Rgba background) override;
     void Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
@@ -50,6 +54,7 @@ private:
     /// The window's own pixels do not outlast their showing.
     Owned<SDL_Texture, SDL_DestroyTexture> copy_;
     bool copyIsCurrent_ = false;
+    bool presentedUnopened_ = false;
 };
 
 }  // namespace zorvan::platform

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <malloc.h>
+
 namespace zorvan::platform {
 namespace {
 
@@ -53,6 +55,10 @@ std::vector<Path> ShippedAssetFolders() {
         return {installed / "assets", installed / "baked"};
     // The build links the assets beside its programs, wherever the build tree is.
     return {program / "assets", program / "baked"};
+}
+
+void ShareOneHeap() {
+    ::mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace zorvan::platform
