@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "Platform/Desktop/System/Clocks.h"
 #include "Platform/Desktop/System/DiskFiles.h"
 #include "Platform/Desktop/System/Environment.h"
+#include "Platform/Desktop/System/LateLibrary.h"
 #include "Support/TempFolder.h"
 
 namespace zorvan::platform {
@@ -76,6 +78,35 @@ TEST(Environment, GivesTheLocaleAndTheXdgFolders) {
     ::setenv("XDG_CACHE_HOME", "/fast", true);
     EXPECT_EQ(UserFolders::Standard().data, "/home/ada/.local/share/zorvan-pairs");
     EXPECT_EQ(UserFolders::Standard().cache, "/fast/zorvan-pairs");
+}
+
+struct Strings {
+    ZORVAN_LATE_FUNCTION(strlen)
+};
+
+struct Absent {
+    ZORVAN_LATE_FUNCTION(strlen)
+};
+
+TEST(LateLibrary, LoadsItsFunctionsOnceOrTellsWhatIsMissing) {
+    Strings strings;
+    const auto findAll = [](LateLibrary& library, Strings& table) { ZORVAN_FIND_LATE(strlen) };
+    const Result<>& loaded = LoadLate<Strings>(strings, "libc.so.6", findAll);
+    ASSERT_TRUE(loaded) << loaded.Reason();
+    EXPECT_EQ(strings.strlen("four"), 4u);
+    EXPECT_EQ(&LoadLate<Strings>(strings, "libc.so.6", findAll), &loaded);
+
+    Absent absent;
+    const Result<>& missing = LoadLate<Absent>(absent, "libzorvan-absent.so.1",
+                                               [](LateLibrary& library, Absent& table) { ZORVAN_FIND_LATE(strlen) });
+    EXPECT_THAT(missing.Reason(), testing::StartsWith("cannot load libzorvan-absent.so.1: "));
+    EXPECT_EQ(absent.strlen, nullptr);
+
+    LateLibrary library("libc.so.6");
+    std::size_t (*unknown)(const char*) = &std::strlen;
+    library.Find(unknown, "zorvan_unknown");
+    EXPECT_EQ(unknown, nullptr);
+    EXPECT_EQ(library.Problem(), "libc.so.6 has no zorvan_unknown");
 }
 
 TEST(CallStack, StartsAtItsCaller) {

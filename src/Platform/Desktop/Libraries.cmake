@@ -2,9 +2,9 @@
 
 find_package(Threads REQUIRED)
 pkg_check_modules(DesktopLibraries REQUIRED IMPORTED_TARGET
-    fontconfig glib-2.0 gobject-2.0 libcrypto libpng libturbojpeg openal pangocairo sdl2 sqlite3)
+    fontconfig glib-2.0 gobject-2.0 libpng pangocairo sdl2)
 # Opened when they are first needed, as LateLibrary tells: only their headers are taken here.
-pkg_check_modules(LateLibraries REQUIRED gio-2.0 libcurl)
+pkg_check_modules(LateLibraries REQUIRED gio-2.0 libcrypto libcurl libturbojpeg openal sqlite3)
 
 target_link_libraries(Platform PRIVATE PkgConfig::DesktopLibraries Threads::Threads ${CMAKE_DL_LIBS})
 target_include_directories(Platform SYSTEM PRIVATE ${LateLibraries_INCLUDE_DIRS})

@@ -7,9 +7,30 @@
 
 #include "Platform/Bitmap.h"
 #include "Platform/Desktop/Owned.h"
+#include "Platform/Desktop/System/LateLibrary.h"
 
 namespace zorvan::platform {
 namespace {
+
+// clang-format off
+#define ZORVAN_JPEG_FUNCTIONS(X) \
+    X(tjDecompress2) \
+    X(tjDecompressHeader3) \
+    X(tjDestroy) \
+    X(tjGetErrorStr2) \
+    X(tjInitDecompress)
+// clang-format on
+
+/// The functions of libturbojpeg that we call. Only downloaded photos are JPEGs, so it is loaded with the first.
+struct JpegLibrary {
+    ZORVAN_JPEG_FUNCTIONS(ZORVAN_LATE_FUNCTION)
+};
+
+JpegLibrary jpeg;
+
+const JpegLibrary& Jpeg() {
+    return jpeg;
+}
 
 // Raw pointers keep these loops quick in unoptimised builds, where atlases are decoded too.
 void Premultiply(std::span<Rgba> pixels) {
@@ -55,15 +76,23 @@ Result<Bitmap> DecodePng(std::string_view bytes, int maxSide) {
 }
 
 Result<Bitmap> DecodeJpeg(std::string_view bytes, int maxSide) {
-    const Owned<void, tjDestroy> decoder(tjInitDecompress());
-    const auto damaged = [&] { return Failure{std::string("the JPEG is damaged: ") + tjGetErrorStr2(decoder.get())}; };
+    const Result<>& loaded =
+        LoadLate<JpegLibrary>(jpeg, "libturbojpeg.so.0",
+                              [](LateLibrary& library, JpegLibrary& table) { ZORVAN_JPEG_FUNCTIONS(ZORVAN_FIND_LATE) });
+    if (!loaded) return Failure{loaded.Reason()};
+    const LateOwned<void, Jpeg, &JpegLibrary::tjDestroy> decoder(jpeg.tjInitDecompress());
+    const auto damaged = [&] {
+        return Failure{std::string("the JPEG is damaged: ") + jpeg.tjGetErrorStr2(decoder.get())};
+    };
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     int width = 0, height = 0, sampling = 0, colors = 0;
-    if (tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &sampling, &colors)) return damaged();
+    if (jpeg.tjDecompressHeader3(decoder.get(), data, bytes.size(), &width, &height, &sampling, &colors)) {
+        return damaged();
+    }
     Result<Bitmap> bitmap = BlankWithin(width, height, maxSide);
     if (!bitmap) return bitmap;
     auto* target = reinterpret_cast<unsigned char*>(bitmap->pixels.data());
-    if (tjDecompress2(decoder.get(), data, bytes.size(), target, width, 0, height, TJPF_RGBA, TJFLAG_LIMITSCANS)) {
+    if (jpeg.tjDecompress2(decoder.get(), data, bytes.size(), target, width, 0, height, TJPF_RGBA, TJFLAG_LIMITSCANS)) {
         return damaged();
     }
     return bitmap;

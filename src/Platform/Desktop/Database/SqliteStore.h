@@ -6,10 +6,34 @@
 #include <sqlite3.h>
 
 #include "Platform/Desktop/Database/VersionedStore.h"
-#include "Platform/Desktop/Owned.h"
+#include "Platform/Desktop/System/LateLibrary.h"
 #include "Platform/FileSystem.h"
 
 namespace zorvan::platform {
+
+// clang-format off
+#define ZORVAN_SQLITE_FUNCTIONS(X) \
+    X(sqlite3_bind_text64) \
+    X(sqlite3_busy_handler) \
+    X(sqlite3_close) \
+    X(sqlite3_column_blob) \
+    X(sqlite3_column_bytes) \
+    X(sqlite3_column_int64) \
+    X(sqlite3_errmsg) \
+    X(sqlite3_finalize) \
+    X(sqlite3_open) \
+    X(sqlite3_prepare_v2) \
+    X(sqlite3_sleep) \
+    X(sqlite3_step)
+// clang-format on
+
+/// The functions of SQLite that we call. It is loaded when the first store opens its file.
+struct SqliteLibrary {
+    ZORVAN_SQLITE_FUNCTIONS(ZORVAN_LATE_FUNCTION)
+};
+
+/// Only once a store has opened its file.
+const SqliteLibrary& Sqlite();
 
 /// The rows in a SQLite file, which is made at its first use. Several games may share one.
 class SqliteStore : public VersionedStore {
@@ -30,7 +54,7 @@ private:
     void Require(bool succeeded) const;
 
     Path file_;
-    Owned<sqlite3, sqlite3_close> connection_;
+    LateOwned<sqlite3, Sqlite, &SqliteLibrary::sqlite3_close> connection_;
     Deadline deadline_{0};
 };
 

@@ -11,11 +11,10 @@ CurlLibrary curl;
 
 Result<> LoadCurl() {
     static const Result<> loaded = []() -> Result<> {
-        LateLibrary library("libcurl.so.4");
-#define ZORVAN_FIND(name) library.Find(curl.name, #name);
-        ZORVAN_CURL_FUNCTIONS(ZORVAN_FIND)
-#undef ZORVAN_FIND
-        if (!library.Problem().empty()) return Failure{library.Problem()};
+        const Result<>& found = LoadLate<CurlLibrary>(
+            curl, "libcurl.so.4",
+            [](LateLibrary& library, CurlLibrary& table) { ZORVAN_CURL_FUNCTIONS(ZORVAN_FIND_LATE) });
+        if (!found) return found;
         // A server that hangs up in the middle of TLS must not end the game.
         std::signal(SIGPIPE, SIG_IGN);
         curl.curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -44,16 +44,7 @@ Result<> LoadCurl();
 /// Only after `LoadCurl` has succeeded.
 const CurlLibrary& Curl();
 
-/// Frees an object of libcurl with the function that `Release` points to.
-template <auto Release>
-struct CurlReleaser {
-    template <class T>
-    void operator()(T* object) const {
-        (Curl().*Release)(object);
-    }
-};
-
 template <class T, auto Release>
-using CurlOwned = std::unique_ptr<T, CurlReleaser<Release>>;
+using CurlOwned = LateOwned<T, Curl, Release>;
 
 }  // namespace zorvan::platform

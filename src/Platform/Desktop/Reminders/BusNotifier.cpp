@@ -34,15 +34,10 @@ struct GioLibrary {
 
 /// Null when GIO cannot be loaded. From any thread.
 const GioLibrary* Gio() {
-    static const GioLibrary* const loaded = [] {
-        static GioLibrary gio;
-        LateLibrary library("libgio-2.0.so.0");
-#define ZORVAN_FIND(name) library.Find(gio.name, #name);
-        ZORVAN_GIO_FUNCTIONS(ZORVAN_FIND)
-#undef ZORVAN_FIND
-        return library.Problem().empty() ? &gio : nullptr;
-    }();
-    return loaded;
+    static GioLibrary gio;
+    const Result<>& loaded = LoadLate<GioLibrary>(
+        gio, "libgio-2.0.so.0", [](LateLibrary& library, GioLibrary& table) { ZORVAN_GIO_FUNCTIONS(ZORVAN_FIND_LATE) });
+    return loaded ? &gio : nullptr;
 }
 
 using Bus = std::shared_ptr<GDBusConnection>;

@@ -7,25 +7,58 @@
 #include <AL/alc.h>
 #include <dlfcn.h>
 
-#include "Platform/Desktop/Owned.h"
 #include "Platform/Desktop/Sound/Speakers.h"
+#include "Platform/Desktop/System/LateLibrary.h"
 
 namespace zorvan::platform {
 namespace {
 
-/// The open device. Voices share it, so that one may outlive the speaker.
-struct SoundOutput {
-    Owned<ALCdevice, alcCloseDevice> device;
-    Owned<ALCcontext, alcDestroyContext> context;
+// clang-format off
+#define ZORVAN_OPENAL_FUNCTIONS(X) \
+    X(alBufferData) \
+    X(alDeleteBuffers) \
+    X(alDeleteSources) \
+    X(alGenBuffers) \
+    X(alGenSources) \
+    X(alSourcePlay) \
+    X(alSourcef) \
+    X(alSourcei) \
+    X(alcCloseDevice) \
+    X(alcCreateContext) \
+    X(alcDestroyContext) \
+    X(alcMakeContextCurrent) \
+    X(alcOpenDevice)
+// clang-format on
 
-    ~SoundOutput() { alcMakeContextCurrent(nullptr); }
+/// The functions of OpenAL that we call. It is loaded while the sound device opens, beside the game's start.
+struct OpenAlLibrary {
+    ZORVAN_OPENAL_FUNCTIONS(ZORVAN_LATE_FUNCTION)
 };
 
+OpenAlLibrary al;
+
+const OpenAlLibrary& Al() {
+    return al;
+}
+
+/// The open device. Voices share it, so that one may outlive the speaker.
+struct SoundOutput {
+    LateOwned<ALCdevice, Al, &OpenAlLibrary::alcCloseDevice> device;
+    LateOwned<ALCcontext, Al, &OpenAlLibrary::alcDestroyContext> context;
+
+    ~SoundOutput() { al.alcMakeContextCurrent(nullptr); }
+};
+
+/// Null without OpenAL or a sound device.
 std::shared_ptr<SoundOutput> OpenOutput() {
+    const Result<>& loaded = LoadLate<OpenAlLibrary>(
+        al, "libopenal.so.1",
+        [](LateLibrary& library, OpenAlLibrary& table) { ZORVAN_OPENAL_FUNCTIONS(ZORVAN_FIND_LATE) });
+    if (!loaded) return nullptr;
     auto output = std::make_shared<SoundOutput>();
-    output->device.reset(alcOpenDevice(nullptr));
-    if (output->device) output->context.reset(alcCreateContext(output->device.get(), nullptr));
-    return output->context && alcMakeContextCurrent(output->context.get()) ? output : nullptr;
+    output->device.reset(al.alcOpenDevice(nullptr));
+    if (output->device) output->context.reset(al.alcCreateContext(output->device.get(), nullptr));
+    return output->context && al.alcMakeContextCurrent(output->context.get()) ? output : nullptr;
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -43,19 +76,20 @@ class OpenAlVoice : public Voice {
 public:
     OpenAlVoice(std::shared_ptr<SoundOutput> output, std::span<const std::int16_t> samples, int sampleRate)
         : output_(std::move(output)) {
-        alGenBuffers(1, &buffer_);
-        alBufferData(buffer_, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), sampleRate);
-        alGenSources(1, &source_);
-        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+        al.alGenBuffers(1, &buffer_);
+        al.alBufferData(buffer_, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+                        sampleRate);
+        al.alGenSources(1, &source_);
+        al.alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
     }
     ~OpenAlVoice() override {
-        alDeleteSources(1, &source_);
-        alDeleteBuffers(1, &buffer_);
+        al.alDeleteSources(1, &source_);
+        al.alDeleteBuffers(1, &buffer_);
     }
 
-    void Start() { alSourcePlay(source_); }
-    void SetVolume(float volume) override { alSourcef(source_, AL_GAIN, std::max(volume, 0.f)); }
-    void SetPitch(float pitch) override { alSourcef(source_, AL_PITCH, std::max(pitch, 0.f)); }
+    void Start() { al.alSourcePlay(source_); }
+    void SetVolume(float volume) override { al.alSourcef(source_, AL_GAIN, std::max(volume, 0.f)); }
+    void SetPitch(float pitch) override { al.alSourcef(source_, AL_PITCH, std::max(pitch, 0.f)); }
 
 private:
     std::shared_ptr<SoundOutput> output_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "Platform/Result.h"
 
 namespace zorvan::platform {
 
@@ -29,5 +32,33 @@ private:
 
 /// For a table of a library's functions: a pointer named as the function that it points to.
 #define ZORVAN_LATE_FUNCTION(name) decltype(&::name) name = nullptr;
+/// For filling such a table in the `findAll` of `LoadLate`.
+#define ZORVAN_FIND_LATE(name) library.Find(table.name, #name);
+
+/// Fills `table` from `file` with `findAll`, the first time it is called for that kind of table, from any thread.
+/// Fails with the loader's reason when the library or one of the functions is missing.
+template <class Table>
+const Result<>& LoadLate(Table& table, const char* file, void (*findAll)(LateLibrary& library, Table& table)) {
+    static const Result<> loaded = [&]() -> Result<> {
+        LateLibrary library(file);
+        findAll(library, table);
+        if (!library.Problem().empty()) return Failure{library.Problem()};
+        return {};
+    }();
+    return loaded;
+}
+
+/// Frees an object with the function that `Release`, a member of the table that `Table()` gives, points to.
+template <auto Table, auto Release>
+struct LateReleaser {
+    template <class T>
+    void operator()(T* object) const {
+        (Table().*Release)(object);
+    }
+};
+
+/// Sole ownership of an object of a late library.
+template <class T, auto Table, auto Release>
+using LateOwned = std::unique_ptr<T, LateReleaser<Table, Release>>;
 
 }  // namespace zorvan::platform
