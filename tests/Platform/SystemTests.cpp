@@ -89,18 +89,16 @@ struct Absent {
 };
 
 TEST(LateLibrary, LoadsItsFunctionsOnceOrTellsWhatIsMissing) {
-    Strings strings;
     const auto findAll = [](LateLibrary& library, Strings& table) { ZORVAN_FIND_LATE(strlen) };
-    const Result<>& loaded = LoadLate<Strings>(strings, "libc.so.6", findAll);
+    const Result<>& loaded = LoadLate<Strings>("libc.so.6", findAll);
     ASSERT_TRUE(loaded) << loaded.Reason();
-    EXPECT_EQ(strings.strlen("four"), 4u);
-    EXPECT_EQ(&LoadLate<Strings>(strings, "libc.so.6", findAll), &loaded);
+    EXPECT_EQ(LateTable<Strings>().strlen("four"), 4u);
+    EXPECT_EQ(&LoadLate<Strings>("libc.so.6", findAll), &loaded);
 
-    Absent absent;
-    const Result<>& missing = LoadLate<Absent>(absent, "libzorvan-absent.so.1",
-                                               [](LateLibrary& library, Absent& table) { ZORVAN_FIND_LATE(strlen) });
+    const Result<>& missing =
+        LoadLate<Absent>("libzorvan-absent.so.1", [](LateLibrary& library, Absent& table) { ZORVAN_FIND_LATE(strlen) });
     EXPECT_THAT(missing.Reason(), testing::StartsWith("cannot load libzorvan-absent.so.1: "));
-    EXPECT_EQ(absent.strlen, nullptr);
+    EXPECT_EQ(LateTable<Absent>().strlen, nullptr);
 
     LateLibrary library("libc.so.6");
     std::size_t (*unknown)(const char*) = &std::strlen;

@@ -26,11 +26,7 @@ struct CryptoLibrary {
     ZORVAN_CRYPTO_FUNCTIONS(ZORVAN_LATE_FUNCTION)
 };
 
-CryptoLibrary crypto;
-
-const CryptoLibrary& Crypto() {
-    return crypto;
-}
+const CryptoLibrary& crypto = LateTable<CryptoLibrary>();
 
 const unsigned char* Octets(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -40,11 +36,10 @@ Result<std::string> RunCipher(std::string_view input, std::string_view key, std:
     if (key.size() != KeyBytes || vector.size() != BlockBytes) return Failure{"the key or vector has the wrong length"};
     if (input.size() > INT_MAX - BlockBytes) return Failure{"too much data for the cipher"};
     const Result<>& loaded = LoadLate<CryptoLibrary>(
-        crypto, "libcrypto.so.3",
-        [](LateLibrary& library, CryptoLibrary& table) { ZORVAN_CRYPTO_FUNCTIONS(ZORVAN_FIND_LATE) });
+        "libcrypto.so.3", [](LateLibrary& library, CryptoLibrary& table) { ZORVAN_CRYPTO_FUNCTIONS(ZORVAN_FIND_LATE) });
     if (!loaded) return Failure{loaded.Reason()};
 
-    const LateOwned<EVP_CIPHER_CTX, Crypto, &CryptoLibrary::EVP_CIPHER_CTX_free> context(crypto.EVP_CIPHER_CTX_new());
+    const LateOwned<EVP_CIPHER_CTX, &CryptoLibrary::EVP_CIPHER_CTX_free> context(crypto.EVP_CIPHER_CTX_new());
     std::string output(input.size() + BlockBytes, '\0');
     auto* target = reinterpret_cast<unsigned char*>(output.data());
     int body = 0, tail = 0;

@@ -26,11 +26,7 @@ struct JpegLibrary {
     ZORVAN_JPEG_FUNCTIONS(ZORVAN_LATE_FUNCTION)
 };
 
-JpegLibrary jpeg;
-
-const JpegLibrary& Jpeg() {
-    return jpeg;
-}
+const JpegLibrary& jpeg = LateTable<JpegLibrary>();
 
 // Raw pointers keep these loops quick in unoptimised builds, where atlases are decoded too.
 void Premultiply(std::span<Rgba> pixels) {
@@ -76,11 +72,10 @@ Result<Bitmap> DecodePng(std::string_view bytes, int maxSide) {
 }
 
 Result<Bitmap> DecodeJpeg(std::string_view bytes, int maxSide) {
-    const Result<>& loaded =
-        LoadLate<JpegLibrary>(jpeg, "libturbojpeg.so.0",
-                              [](LateLibrary& library, JpegLibrary& table) { ZORVAN_JPEG_FUNCTIONS(ZORVAN_FIND_LATE) });
+    const Result<>& loaded = LoadLate<JpegLibrary>(
+        "libturbojpeg.so.0", [](LateLibrary& library, JpegLibrary& table) { ZORVAN_JPEG_FUNCTIONS(ZORVAN_FIND_LATE) });
     if (!loaded) return Failure{loaded.Reason()};
-    const LateOwned<void, Jpeg, &JpegLibrary::tjDestroy> decoder(jpeg.tjInitDecompress());
+    const LateOwned<void, &JpegLibrary::tjDestroy> decoder(jpeg.tjInitDecompress());
     const auto damaged = [&] {
         return Failure{std::string("the JPEG is damaged: ") + jpeg.tjGetErrorStr2(decoder.get())};
     };

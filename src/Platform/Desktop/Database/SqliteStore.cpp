@@ -5,7 +5,7 @@
 namespace zorvan::platform {
 namespace {
 
-SqliteLibrary sqlite;
+const SqliteLibrary& sqlite = LateTable<SqliteLibrary>();
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
     const auto* bytes = static_cast<const char*>(sqlite.sqlite3_column_blob(statement, column));
@@ -19,10 +19,6 @@ int WaitForLock(void* deadline, int) {
 }
 
 }  // namespace
-
-const SqliteLibrary& Sqlite() {
-    return sqlite;
-}
 
 template <class T>
 Result<T> SqliteStore::Attempt(Deadline deadline, const std::function<T()>& work) {
@@ -63,9 +59,9 @@ Result<bool> SqliteStore::Commit(const std::string& guard, std::int64_t version,
 }
 
 void SqliteStore::Open() {
-    const Result<>& loaded = LoadLate<SqliteLibrary>(
-        sqlite, "libsqlite3.so.0",
-        [](LateLibrary& library, SqliteLibrary& table) { ZORVAN_SQLITE_FUNCTIONS(ZORVAN_FIND_LATE) });
+    const Result<>& loaded = LoadLate<SqliteLibrary>("libsqlite3.so.0", [](LateLibrary& library, SqliteLibrary& table) {
+        ZORVAN_SQLITE_FUNCTIONS(ZORVAN_FIND_LATE)
+    });
     if (!loaded) throw std::runtime_error(loaded.Reason());
     sqlite3* connection = nullptr;
     const int opened = sqlite.sqlite3_open(file_.c_str(), &connection);
@@ -78,7 +74,7 @@ void SqliteStore::Open() {
 VersionedStore::Rows SqliteStore::Run(const char* sql, std::initializer_list<std::string_view> parameters) {
     sqlite3_stmt* statement = nullptr;
     Require(sqlite.sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
-    const LateOwned<sqlite3_stmt, Sqlite, &SqliteLibrary::sqlite3_finalize> cleanUp(statement);
+    const LateOwned<sqlite3_stmt, &SqliteLibrary::sqlite3_finalize> cleanUp(statement);
     for (int index = 1; const std::string_view text : parameters) {
         Require(sqlite.sqlite3_bind_text64(statement, index++, text.data(), text.size(), nullptr, SQLITE_UTF8) ==
                 SQLITE_OK);

@@ -32,9 +32,6 @@ struct SqliteLibrary {
     ZORVAN_SQLITE_FUNCTIONS(ZORVAN_LATE_FUNCTION)
 };
 
-/// Only once a store has opened its file.
-const SqliteLibrary& Sqlite();
-
 /// The rows in a SQLite file, which is made at its first use. Several games may share one.
 class SqliteStore : public VersionedStore {
 public:
@@ -54,7 +51,7 @@ private:
     void Require(bool succeeded) const;
 
     Path file_;
-    LateOwned<sqlite3, Sqlite, &SqliteLibrary::sqlite3_close> connection_;
+    LateOwned<sqlite3, &SqliteLibrary::sqlite3_close> connection_;
     Deadline deadline_{0};
 };
 

@@ -3,28 +3,22 @@
 #include <csignal>
 
 namespace zorvan::platform {
-namespace {
-
-CurlLibrary curl;
-
-}  // namespace
 
 Result<> LoadCurl() {
     static const Result<> loaded = []() -> Result<> {
         const Result<>& found = LoadLate<CurlLibrary>(
-            curl, "libcurl.so.4",
-            [](LateLibrary& library, CurlLibrary& table) { ZORVAN_CURL_FUNCTIONS(ZORVAN_FIND_LATE) });
+            "libcurl.so.4", [](LateLibrary& library, CurlLibrary& table) { ZORVAN_CURL_FUNCTIONS(ZORVAN_FIND_LATE) });
         if (!found) return found;
         // A server that hangs up in the middle of TLS must not end the game.
         std::signal(SIGPIPE, SIG_IGN);
-        curl.curl_global_init(CURL_GLOBAL_DEFAULT);
+        Curl().curl_global_init(CURL_GLOBAL_DEFAULT);
         return {};
     }();
     return loaded;
 }
 
 const CurlLibrary& Curl() {
-    return curl;
+    return LateTable<CurlLibrary>();
 }
 
 }  // namespace zorvan::platform

@@ -45,6 +45,6 @@ Result<> LoadCurl();
 const CurlLibrary& Curl();
 
 template <class T, auto Release>
-using CurlOwned = LateOwned<T, Curl, Release>;
+using CurlOwned = LateOwned<T, Release>;
 
 }  // namespace zorvan::platform

@@ -34,10 +34,9 @@ struct GioLibrary {
 
 /// Null when GIO cannot be loaded. From any thread.
 const GioLibrary* Gio() {
-    static GioLibrary gio;
     const Result<>& loaded = LoadLate<GioLibrary>(
-        gio, "libgio-2.0.so.0", [](LateLibrary& library, GioLibrary& table) { ZORVAN_GIO_FUNCTIONS(ZORVAN_FIND_LATE) });
-    return loaded ? &gio : nullptr;
+        "libgio-2.0.so.0", [](LateLibrary& library, GioLibrary& table) { ZORVAN_GIO_FUNCTIONS(ZORVAN_FIND_LATE) });
+    return loaded ? &LateTable<GioLibrary>() : nullptr;
 }
 
 using Bus = std::shared_ptr<GDBusConnection>;

@@ -35,16 +35,12 @@ struct OpenAlLibrary {
     ZORVAN_OPENAL_FUNCTIONS(ZORVAN_LATE_FUNCTION)
 };
 
-OpenAlLibrary al;
-
-const OpenAlLibrary& Al() {
-    return al;
-}
+const OpenAlLibrary& al = LateTable<OpenAlLibrary>();
 
 /// The open device. Voices share it, so that one may outlive the speaker.
 struct SoundOutput {
-    LateOwned<ALCdevice, Al, &OpenAlLibrary::alcCloseDevice> device;
-    LateOwned<ALCcontext, Al, &OpenAlLibrary::alcDestroyContext> context;
+    LateOwned<ALCdevice, &OpenAlLibrary::alcCloseDevice> device;
+    LateOwned<ALCcontext, &OpenAlLibrary::alcDestroyContext> context;
 
     ~SoundOutput() { al.alcMakeContextCurrent(nullptr); }
 };
@@ -52,8 +48,7 @@ struct SoundOutput {
 /// Null without OpenAL or a sound device.
 std::shared_ptr<SoundOutput> OpenOutput() {
     const Result<>& loaded = LoadLate<OpenAlLibrary>(
-        al, "libopenal.so.1",
-        [](LateLibrary& library, OpenAlLibrary& table) { ZORVAN_OPENAL_FUNCTIONS(ZORVAN_FIND_LATE) });
+        "libopenal.so.1", [](LateLibrary& library, OpenAlLibrary& table) { ZORVAN_OPENAL_FUNCTIONS(ZORVAN_FIND_LATE) });
     if (!loaded) return nullptr;
     auto output = std::make_shared<SoundOutput>();
     output->device.reset(al.alcOpenDevice(nullptr));

@@ -35,30 +35,44 @@ private:
 /// For filling such a table in the `findAll` of `LoadLate`.
 #define ZORVAN_FIND_LATE(name) library.Find(table.name, #name);
 
-/// Fills `table` from `file` with `findAll`, the first time it is called for that kind of table, from any thread.
-/// Fails with the loader's reason when the library or one of the functions is missing.
+/// The one table of its kind, which `LoadLate` fills.
 template <class Table>
-const Result<>& LoadLate(Table& table, const char* file, void (*findAll)(LateLibrary& library, Table& table)) {
+Table& LateTable() {
+    static Table table;
+    return table;
+}
+
+/// Fills `LateTable<Table>()` from `file` with `findAll`, the first time it is called, from any thread. Fails with the
+/// loader's reason when the library or one of the functions is missing.
+template <class Table>
+const Result<>& LoadLate(const char* file, void (*findAll)(LateLibrary& library, Table& table)) {
     static const Result<> loaded = [&]() -> Result<> {
         LateLibrary library(file);
-        findAll(library, table);
+        findAll(library, LateTable<Table>());
         if (!library.Problem().empty()) return Failure{library.Problem()};
         return {};
     }();
     return loaded;
 }
 
-/// Frees an object with the function that `Release`, a member of the table that `Table()` gives, points to.
-template <auto Table, auto Release>
+template <class Member>
+struct LateMember;
+template <class Table, class Function>
+struct LateMember<Function Table::*> {
+    using Of = Table;
+};
+
+/// Frees an object with the function that `Release`, a member of a late table, points to.
+template <auto Release>
 struct LateReleaser {
     template <class T>
     void operator()(T* object) const {
-        (Table().*Release)(object);
+        (LateTable<typename LateMember<decltype(Release)>::Of>().*Release)(object);
     }
 };
 
 /// Sole ownership of an object of a late library.
-template <class T, auto Table, auto Release>
-using LateOwned = std::unique_ptr<T, LateReleaser<Table, Release>>;
+template <class T, auto Release>
+using LateOwned = std::unique_ptr<T, LateReleaser<Release>>;
 
 }  // namespace zorvan::platform
