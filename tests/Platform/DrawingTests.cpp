@@ -79,6 +79,26 @@ TEST_F(TypesetterTest, PaintsTheSameShapeAtAnyScaleAndInsideItsPicture) {
     }
 }
 
+TEST_F(TypesetterTest, HasOneShapeAtEverySize) {
+    Paragraph large = Words("pairs pairs\nلعبة レベル", 280);
+    large.size = 60;
+    large.sizeChanges = {{6, 1.5f}};
+    Paragraph small = large;
+    small.size = 15;
+    small.wrapWidth = 70;
+    const ParagraphMetrics big = typesetter->Measure(large), little = typesetter->Measure(small);
+    ASSERT_EQ(little.lines.size(), big.lines.size());
+    ASSERT_EQ(little.characters.size(), big.characters.size());
+    EXPECT_NEAR(4 * little.width, big.width, 0.5f);
+    EXPECT_NEAR(4 * little.height, big.height, 0.5f);
+    for (std::size_t i = 0; i < big.characters.size(); ++i) {
+        EXPECT_NEAR(4 * little.characters[i].left, big.characters[i].left, 0.5f) << i;
+        EXPECT_NEAR(4 * little.characters[i].top, big.characters[i].top, 0.5f) << i;
+    }
+    const long ink = InkOf(typesetter->Paint(small, 2, 1).bitmap);
+    EXPECT_NEAR(InkOf(typesetter->Paint(large, 0.5f, 4).bitmap), ink, ink / 50);
+}
+
 TEST_F(TypesetterTest, SurvivesBrokenTextAndSizes) {
     for (const std::string& text : {std::string("a\xFF\xC3"), std::string("a\0b", 3), std::string("é\n\n")}) {
         Paragraph paragraph = Words(text, 1);

@@ -7,9 +7,17 @@ namespace {
 
 /// In sizes. The same for every script, since the fonts' own line heights range from 1.1 to over 2.
 constexpr float LineHeight = 1.22f;
+/// The size that every paragraph is set at, in units.
+constexpr float SetSize = 40;
 
+float Within(float units, float most) {
+    return units > 0.01f ? std::min(units, most) : 0.01f;
+}
 int ToPango(float units, float most) {
-    return pango_units_from_double(units > 0.01f ? std::min(units, most) : 0.01f);
+    return pango_units_from_double(Within(units, most));
+}
+float SizeWithin(float units) {
+    return Within(units, 4000);
 }
 int ToPangoSize(float units) {
     return ToPango(units, 4000);
@@ -42,7 +50,9 @@ PangoAlignment ToPango(LineAlignment alignment) {
 }  // namespace
 
 SetParagraph::SetParagraph(PangoContext* context, const Paragraph& paragraph)
-    : text_(WithValidUtf8(paragraph.text)), layout_(pango_layout_new(context)) {
+    : text_(WithValidUtf8(paragraph.text)),
+      scale_(SizeWithin(paragraph.size) / SetSize),
+      layout_(pango_layout_new(context)) {
     if (paragraph.singleLine)
         std::ranges::replace_if(
             text_, [](char c) { return c == '\n' || c == '\r'; }, ' ');
@@ -57,7 +67,7 @@ void SetParagraph::SetFont(const Paragraph& paragraph) {
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), paragraph.font.empty() ? "sans-serif" : paragraph.font.c_str());
     pango_font_description_set_weight(font.get(), paragraph.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font.get(), ToPangoSize(paragraph.size));
+    pango_font_description_set_absolute_size(font.get(), ToPangoSize(SetSize));
     pango_layout_set_font_description(layout_.get(), font.get());
 }
 
@@ -70,7 +80,7 @@ void SetParagraph::SetAttributes(const Paragraph& paragraph) {
     const auto resize = [&](SizeChange change) {
         int offset = std::clamp(change.byteOffset, 0, static_cast<int>(text_.size()));
         while ((text_[offset] & 0xC0) == 0x80) ++offset;
-        const float size = paragraph.size * change.factor;
+        const float size = SizeWithin(paragraph.size * change.factor) / scale_;
         applyFrom(offset, pango_attr_size_new_absolute(ToPangoSize(size)));
         applyFrom(offset, pango_attr_line_height_new_absolute(ToPangoSize(size * LineHeight * paragraph.lineSpacing)));
     };
@@ -86,7 +96,7 @@ void SetParagraph::SetLines(const Paragraph& paragraph) {
     pango_layout_set_alignment(layout, ToPango(paragraph.alignment));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_single_paragraph_mode(layout, paragraph.singleLine);
-    if (paragraph.wrapWidth > 0) pango_layout_set_width(layout, ToPango(paragraph.wrapWidth, 100'000));
+    if (paragraph.wrapWidth > 0) pango_layout_set_width(layout, ToPango(paragraph.wrapWidth / scale_, 100'000));
     if (paragraph.singleLine) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
 }
 

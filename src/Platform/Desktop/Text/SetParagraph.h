@@ -7,7 +7,8 @@
 
 namespace zorvan::platform {
 
-/// A paragraph that has been shaped and broken into lines.
+/// A paragraph that has been shaped and broken into lines. Every paragraph is set at one size and scaled to its own:
+/// without hinting its shape is the same at every size, and the fonts for each new size would be looked up afresh.
 class SetParagraph {
 public:
     SetParagraph(PangoContext* context, const Paragraph& paragraph);
@@ -18,7 +19,8 @@ public:
 private:
     using Cursor = Owned<PangoLayoutIter, pango_layout_iter_free>;
 
-    static float Units(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
+    /// In the paragraph's units, from Pango's units at the size it is set at.
+    float Units(int pangoUnits) const { return scale_ * static_cast<float>(pangoUnits) / PANGO_SCALE; }
     Cursor Start() const { return Cursor(pango_layout_get_iter(layout_.get())); }
 
     void SetFont(const Paragraph& paragraph);
@@ -31,6 +33,8 @@ private:
     void PaintRuns(cairo_t* canvas, float spread) const;
 
     std::string text_;
+    /// The paragraph's size over the size it is set at.
+    float scale_ = 1;
     Owned<PangoLayout, g_object_unref> layout_;
     PangoRectangle ink_{}, box_{};
 };

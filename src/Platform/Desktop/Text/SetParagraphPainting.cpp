@@ -17,6 +17,7 @@ constexpr float MaxPictureSide = 4096;
 
 using Face = Owned<PangoFontDescription, pango_font_description_free>;
 
+// Fonts have the size that the paragraph is set at, not its own.
 float SizeOf(const Face& face) {
     return static_cast<float>(pango_font_description_get_size(face.get())) / PANGO_SCALE;
 }
@@ -84,7 +85,7 @@ float SetParagraph::Overhang() const {
 float SetParagraph::Baseline(const Cursor& cursor) const {
     PangoRectangle line;
     pango_layout_iter_get_line_extents(cursor.get(), nullptr, &line);
-    const float size = LargestSizeIn(*pango_layout_iter_get_line_readonly(cursor.get()));
+    const float size = scale_ * LargestSizeIn(*pango_layout_iter_get_line_readonly(cursor.get()));
     return Units(line.y + line.height / 2 - box_.y) + OpticalMiddle * size;
 }
 
@@ -95,9 +96,14 @@ void SetParagraph::PaintRuns(cairo_t* canvas, float spread) const {
         if (!run || !run->item->analysis.font) continue;
         PangoRectangle place;
         pango_layout_iter_get_run_extents(cursor.get(), nullptr, &place);
-        cairo_move_to(canvas, Units(place.x - box_.x), Baseline(cursor));
+        // The glyphs come at the size the paragraph was set at. The path keeps their scale when the state goes.
+        cairo_save(canvas);
+        cairo_translate(canvas, Units(place.x - box_.x), Baseline(cursor));
+        cairo_scale(canvas, scale_, scale_);
+        cairo_move_to(canvas, 0, 0);
         pango_cairo_glyph_string_path(canvas, run->item->analysis.font, run->glyphs);
-        if (const float growth = spread + ThickeningOf(run->item->analysis.font); growth > 0) {
+        cairo_restore(canvas);
+        if (const float growth = spread + scale_ * ThickeningOf(run->item->analysis.font); growth > 0) {
             cairo_set_line_width(canvas, 2 * growth);
             cairo_stroke_preserve(canvas);
         }
