@@ -15,5 +15,16 @@ void PaintCounter(benchmark::State& state) {
 }
 BENCHMARK(PaintCounter)->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
+/// What a pop-up pays for a caption in a size that no text has had before.
+void MeasureAtANewSize(benchmark::State& state) {
+    const Headless headless;
+    platform::Paragraph caption{.text = "Level complete!", .font = "Comfortaa, Noto Sans", .size = 20};
+    for (auto _ : state) {
+        caption.size += 0.25f;
+        benchmark::DoNotOptimize(platform::device.typesetter->Measure(caption));
+    }
+}
+BENCHMARK(MeasureAtANewSize)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zorvan
