@@ -68,6 +68,9 @@ ParagraphPicture SetParagraph::Paint(float pixelsPerUnit, float spread) const {
     cairo_translate(canvas.get(), margin, margin);
     cairo_scale(canvas.get(), pixelsPerUnit, pixelsPerUnit);
     cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
+    // Sixteen samples a pixel: at the sizes that texts are shown, the edges look the same as with more, and painting
+    // takes less than half the time.
+    cairo_set_antialias(canvas.get(), CAIRO_ANTIALIAS_FAST);
     PaintRuns(canvas.get(), spread);
     return {WhiteThrough(mask.get()), margin};
 }
