@@ -93,6 +93,9 @@ bool WindowGraphics::PatchCopy(SDL_Rect damage) {
     if (size.w != next_.width || size.h != next_.height) {
         copy_.reset(
             SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, next_.width, next_.height));
+        // It covers the screen pixel for pixel, where filtering and blending would only cost time.
+        if (copy_) SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
+        if (copy_) SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
     }
     if (!copy_ || SDL_SetRenderTarget(Renderer(), copy_.get()) != 0) return false;
     if (!copyIsCurrent_) damage = Whole();
@@ -111,9 +114,10 @@ bool WindowGraphics::PatchCopy(SDL_Rect damage) {
 
 void WindowGraphics::Paint(SDL_Rect area) {
     for (const Call& call : std::span(next_.calls).first(next_.count)) {
-        const SDL_Rect own{call.clip.x, call.clip.y, call.clip.width, call.clip.height};
+        const SDL_Rect own{call.clip.x, call.clip.y, call.clip.width, call.clip.height}, bounds = call.Bounds();
         SDL_Rect clip;
-        if (!SDL_IntersectRect(&own, &area, &clip)) continue;
+        // Shapes away from the patch would cost the rasteriser their vertices and draw nothing.
+        if (!SDL_HasIntersection(&bounds, &area) || !SDL_IntersectRect(&own, &area, &clip)) continue;
         SdlGraphics::Draw(call.texture, call.vertices, call.indices, {clip.x, clip.y, clip.w, clip.h});
     }
 }
