@@ -19,6 +19,8 @@ std::unordered_map<TextPicture::Recipe, std::shared_ptr<TextPicture>, RecipeHash
 /// Counts the calls of `Trim`, and so the pictures of the screen.
 unsigned screenPicture = 0;
 bool cacheHasGrown = false;
+/// Of all the pictures in the cache.
+std::size_t cachedBytes = 0;
 
 }  // namespace
 
@@ -42,12 +44,15 @@ TextPicture::TextPicture(const Recipe& recipe) : density_(recipe.density) {
 std::shared_ptr<TextPicture> TextPicture::Of(const Recipe& recipe) {
     if (const auto known = textPictures.find(recipe); known != textPictures.end()) return known->second;
     cacheHasGrown = true;
-    return textPictures[recipe] = std::make_shared<TextPicture>(recipe);
+    const auto& picture = textPictures[recipe] = std::make_shared<TextPicture>(recipe);
+    cachedBytes += picture->Bytes();
+    return picture;
 }
 
 void TextPicture::Trim(std::size_t spareBytes) {
     const unsigned current = screenPicture++;
-    if (!std::exchange(cacheHasGrown, false)) return;
+    // Until the whole cache outgrows the room for spare pictures, none of them has to go.
+    if (!std::exchange(cacheHasGrown, false) || cachedBytes <= spareBytes) return;
     std::vector<decltype(textPictures)::iterator> spare;
     for (auto entry = textPictures.begin(); entry != textPictures.end(); ++entry) {
         if (entry->second->lastDrawn_ != current) spare.push_back(entry);
@@ -55,12 +60,15 @@ void TextPicture::Trim(std::size_t spareBytes) {
     std::ranges::sort(spare, std::greater(), [](const auto& entry) { return entry->second->lastDrawn_; });
     std::size_t bytes = 0;
     for (const auto& entry : spare) {
-        if ((bytes += entry->second->Bytes()) > spareBytes) textPictures.erase(entry);
+        if ((bytes += entry->second->Bytes()) <= spareBytes) continue;
+        cachedBytes -= entry->second->Bytes();
+        textPictures.erase(entry);
     }
 }
 
 void TextPicture::ReleaseAll() {
     textPictures.clear();
+    cachedBytes = 0;
 }
 
 void TextPicture::AddTo(Mesh& mesh, Vec2 corner, Color color, Color outlineColor) const {
