@@ -94,8 +94,10 @@ bool WindowGraphics::PatchCopy(SDL_Rect damage) {
         copy_.reset(
             SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, next_.width, next_.height));
         // It covers the screen pixel for pixel, where filtering and blending would only cost time.
-        if (copy_) SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
-        if (copy_) SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
+        if (copy_) {
+            SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
+            SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
+        }
     }
     if (!copy_ || SDL_SetRenderTarget(Renderer(), copy_.get()) != 0) return false;
     if (!copyIsCurrent_) damage = Whole();

@@ -7,8 +7,8 @@ namespace {
 
 /// In sizes. The same for every script, since the fonts' own line heights range from 1.1 to over 2.
 constexpr float LineHeight = 1.22f;
-/// The size that every paragraph is set at, in units.
-constexpr float SetSize = 40;
+/// The size that every paragraph is set at, and the largest that one may have, in units.
+constexpr float SetSize = 40, LargestSize = 4000;
 
 float Within(float units, float most) {
     return units > 0.01f ? std::min(units, most) : 0.01f;
@@ -17,10 +17,10 @@ int ToPango(float units, float most) {
     return pango_units_from_double(Within(units, most));
 }
 float SizeWithin(float units) {
-    return Within(units, 4000);
+    return Within(units, LargestSize);
 }
 int ToPangoSize(float units) {
-    return ToPango(units, 4000);
+    return ToPango(units, LargestSize);
 }
 
 /// Replaces byte for byte, so that offsets into the text stay right.
