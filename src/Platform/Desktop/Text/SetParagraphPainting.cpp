@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Platform/Desktop/Text/SetParagraph.h"
 
@@ -38,6 +40,82 @@ float LargestSizeIn(const PangoLayoutLine& line) {
         if (font) largest = std::max(largest, SizeOf(Face(pango_font_describe_with_absolute_size(font))));
     }
     return largest;
+}
+
+/// A point of a path that `Embolden` moves.
+struct PathPoint {
+    double& x;
+    double& y;
+};
+
+/// The contours of a path, each as the points of its segments in order, control points included.
+std::vector<std::vector<PathPoint>> ContoursOf(cairo_path_t& path) {
+    std::vector<std::vector<PathPoint>> contours;
+    for (int index = 0; index < path.num_data; index += path.data[index].header.length) {
+        const cairo_path_data_t& header = path.data[index];
+        if (header.header.type == CAIRO_PATH_MOVE_TO || contours.empty()) contours.emplace_back();
+        for (int point = 1; point < header.header.length; ++point) {
+            cairo_path_data_t& data = path.data[index + point];
+            contours.back().push_back({data.point.x, data.point.y});
+        }
+    }
+    return contours;
+}
+
+/// Twice the area that the contours enclose, positive when they run the way that their insides lie to the right of.
+double SignedArea(const std::vector<std::vector<PathPoint>>& contours) {
+    double area = 0;
+    for (const auto& contour : contours) {
+        for (std::size_t index = 0; index < contour.size(); ++index) {
+            const PathPoint& from = contour[index];
+            const PathPoint& to = contour[(index + 1) % contour.size()];
+            area += from.x * to.y - to.x * from.y;
+        }
+    }
+    return area;
+}
+
+/// Moves every point of the current path `growth` outwards, along the mean of the normals of the edges beside it:
+/// holes shrink and strokes grow by about as much as a stroke of twice `growth` would add, and a fill of the result
+/// costs a fraction of the stroke's time.
+void Embolden(cairo_t* canvas, double growth) {
+    const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas));
+    if (path->status != CAIRO_STATUS_SUCCESS) return;
+    std::vector<std::vector<PathPoint>> contours = ContoursOf(*path);
+    const double side = SignedArea(contours) < 0 ? -1 : 1;
+    const auto normal = [side](double fromX, double fromY, double toX, double toY) {
+        const double length = std::hypot(toX - fromX, toY - fromY);
+        return std::pair{side * (toY - fromY) / length, side * (fromX - toX) / length};
+    };
+    for (auto& contour : contours) {
+        const std::size_t count = contour.size();
+        std::vector<std::pair<double, double>> shifts(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            const PathPoint& point = contour[index];
+            // The nearest points before and after that do not lie on this one.
+            std::size_t before = (index + count - 1) % count, after = (index + 1) % count;
+            for (std::size_t step = 0; step < count && contour[before].x == point.x && contour[before].y == point.y;
+                 ++step) {
+                before = (before + count - 1) % count;
+            }
+            for (std::size_t step = 0; step < count && contour[after].x == point.x && contour[after].y == point.y;
+                 ++step) {
+                after = (after + 1) % count;
+            }
+            if (before == index || after == index) continue;
+            const auto [inX, inY] = normal(contour[before].x, contour[before].y, point.x, point.y);
+            const auto [outX, outY] = normal(point.x, point.y, contour[after].x, contour[after].y);
+            // Along the bisector, so that both edges move by `growth`, but never more than twice that at a spike.
+            const double reach = growth / std::max(1 + inX * outX + inY * outY, 0.5);
+            shifts[index] = {(inX + outX) * reach, (inY + outY) * reach};
+        }
+        for (std::size_t index = 0; index < count; ++index) {
+            contour[index].x += shifts[index].first;
+            contour[index].y += shifts[index].second;
+        }
+    }
+    cairo_new_path(canvas);
+    cairo_append_path(canvas, path.get());
 }
 
 Bitmap WhiteThrough(cairo_surface_t* mask) {
@@ -106,9 +184,12 @@ void SetParagraph::PaintRuns(cairo_t* canvas, float spread) const {
         cairo_move_to(canvas, 0, 0);
         pango_cairo_glyph_string_path(canvas, run->item->analysis.font, run->glyphs);
         cairo_restore(canvas);
-        if (const float growth = spread + scale_ * ThickeningOf(run->item->analysis.font); growth > 0) {
-            cairo_set_line_width(canvas, 2 * growth);
+        const float thickening = scale_ * ThickeningOf(run->item->analysis.font);
+        if (spread > 0) {
+            cairo_set_line_width(canvas, 2 * (spread + thickening));
             cairo_stroke_preserve(canvas);
+        } else if (thickening > 0) {
+            Embolden(canvas, thickening);
         }
         cairo_fill(canvas);
     } while (pango_layout_iter_next_run(cursor.get()));
