@@ -47,10 +47,11 @@ struct PathPoint {
     double& x;
     double& y;
 };
+using Contour = std::vector<PathPoint>;
 
 /// The contours of a path, each as the points of its segments in order, control points included.
-std::vector<std::vector<PathPoint>> ContoursOf(cairo_path_t& path) {
-    std::vector<std::vector<PathPoint>> contours;
+std::vector<Contour> ContoursOf(cairo_path_t& path) {
+    std::vector<Contour> contours;
     for (int index = 0; index < path.num_data; index += path.data[index].header.length) {
         const cairo_path_data_t& header = path.data[index];
         if (header.header.type == CAIRO_PATH_MOVE_TO || contours.empty()) contours.emplace_back();
@@ -62,17 +63,27 @@ std::vector<std::vector<PathPoint>> ContoursOf(cairo_path_t& path) {
     return contours;
 }
 
-/// Twice the area that the contours enclose, positive when they run the way that their insides lie to the right of.
-double SignedArea(const std::vector<std::vector<PathPoint>>& contours) {
+/// Twice the area that the contours enclose, positive when their insides lie to the right of the way they run.
+double SignedArea(const std::vector<Contour>& contours) {
     double area = 0;
-    for (const auto& contour : contours) {
+    for (const Contour& contour : contours) {
         for (std::size_t index = 0; index < contour.size(); ++index) {
-            const PathPoint& from = contour[index];
-            const PathPoint& to = contour[(index + 1) % contour.size()];
+            const PathPoint &from = contour[index], &to = contour[(index + 1) % contour.size()];
             area += from.x * to.y - to.x * from.y;
         }
     }
     return area;
+}
+
+/// The nearest point before (`step` -1) or after (1) the one at `index` that does not lie on it, or `index`.
+std::size_t NeighbourOf(const Contour& contour, std::size_t index, int step) {
+    const std::size_t count = contour.size();
+    std::size_t other = index;
+    for (std::size_t tries = 1; tries < count; ++tries) {
+        other = (other + count + step) % count;
+        if (contour[other].x != contour[index].x || contour[other].y != contour[index].y) return other;
+    }
+    return index;
 }
 
 /// Moves every point of the current path `growth` outwards, along the mean of the normals of the edges beside it:
@@ -81,35 +92,24 @@ double SignedArea(const std::vector<std::vector<PathPoint>>& contours) {
 void Embolden(cairo_t* canvas, double growth) {
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(canvas));
     if (path->status != CAIRO_STATUS_SUCCESS) return;
-    std::vector<std::vector<PathPoint>> contours = ContoursOf(*path);
+    std::vector<Contour> contours = ContoursOf(*path);
     const double side = SignedArea(contours) < 0 ? -1 : 1;
-    const auto normal = [side](double fromX, double fromY, double toX, double toY) {
-        const double length = std::hypot(toX - fromX, toY - fromY);
-        return std::pair{side * (toY - fromY) / length, side * (fromX - toX) / length};
+    const auto outwards = [side](const PathPoint& from, const PathPoint& to) {
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        return std::pair{side * (to.y - from.y) / length, side * (from.x - to.x) / length};
     };
-    for (auto& contour : contours) {
-        const std::size_t count = contour.size();
-        std::vector<std::pair<double, double>> shifts(count);
-        for (std::size_t index = 0; index < count; ++index) {
-            const PathPoint& point = contour[index];
-            // The nearest points before and after that do not lie on this one.
-            std::size_t before = (index + count - 1) % count, after = (index + 1) % count;
-            for (std::size_t step = 0; step < count && contour[before].x == point.x && contour[before].y == point.y;
-                 ++step) {
-                before = (before + count - 1) % count;
-            }
-            for (std::size_t step = 0; step < count && contour[after].x == point.x && contour[after].y == point.y;
-                 ++step) {
-                after = (after + 1) % count;
-            }
-            if (before == index || after == index) continue;
-            const auto [inX, inY] = normal(contour[before].x, contour[before].y, point.x, point.y);
-            const auto [outX, outY] = normal(point.x, point.y, contour[after].x, contour[after].y);
+    for (Contour& contour : contours) {
+        std::vector<std::pair<double, double>> shifts(contour.size());
+        for (std::size_t index = 0; index < contour.size(); ++index) {
+            const std::size_t before = NeighbourOf(contour, index, -1), after = NeighbourOf(contour, index, 1);
+            if (before == index) continue;
+            const auto [inX, inY] = outwards(contour[before], contour[index]);
+            const auto [outX, outY] = outwards(contour[index], contour[after]);
             // Along the bisector, so that both edges move by `growth`, but never more than twice that at a spike.
             const double reach = growth / std::max(1 + inX * outX + inY * outY, 0.5);
             shifts[index] = {(inX + outX) * reach, (inY + outY) * reach};
         }
-        for (std::size_t index = 0; index < count; ++index) {
+        for (std::size_t index = 0; index < contour.size(); ++index) {
             contour[index].x += shifts[index].first;
             contour[index].y += shifts[index].second;
         }
