@@ -55,6 +55,31 @@ TEST_F(Animators, AClipEndsOnTimeAndThenLeavesItsTargetAlone) {
     EXPECT_EQ(object.rect.Scale().x, 5);
 }
 
+TEST_F(Animators, AnAnimatorAtRestAnswersWhatItIsAskedLater) {
+    layer.State("shown", Clip(0.1f).AtEnd(diary.Writes("shown")));
+    layer.State("hidden", Clip(0.1f).AtEnd(diary.Writes("hidden")));
+    Frames(30);
+    EXPECT_EQ(diary.Take(), "shown");
+
+    layer.Go("shown", "hidden").If("hide");
+    Frames(30);
+    animator.SetBool("hide", true);
+    Frames(30);
+    EXPECT_EQ(diary.Take(), "hidden");
+
+    layer.State("gone", Clip().Scale(object, 0));
+    layer.Go("hidden", "gone");
+    Frames();
+    EXPECT_EQ(object.rect.Scale().x, 0);
+
+    object.SetActive(false);
+    object.SetActive(true);
+    Frames(30);
+    animator.Play("shown");
+    Frames(30);
+    EXPECT_EQ(diary.Take(), "shown shown");
+}
+
 TEST_F(Animators, WhatAnEventActivatesHasItsPoseInTheSameFrame) {
     SceneObject& late = object.AddChild("late");
     late.SetActive(false);

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Core/LiveList.h"
 
@@ -10,7 +11,7 @@ LiveList<Animator> liveAnimators;
 }
 
 AnimatorLayer& Animator::Layer(int index) {
-    while (LayerCount() <= index) layers_.push_back(std::make_unique<AnimatorLayer>());
+    while (LayerCount() <= index) layers_.push_back(std::make_unique<AnimatorLayer>(*this));
     return *layers_.at(index);
 }
 
@@ -55,7 +56,7 @@ float Animator::ClipLength(std::string_view state) const {
 void Animator::SetFloat(std::string_view name, float value) {
     if (GetFloat(name) == value) return;
     parameters_[std::string(name)] = value;
-    for (const auto& layer : layers_) layer->due_ = true;
+    for (const auto& layer : layers_) layer->BecomeDue();
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -64,14 +65,25 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::OnEnable() {
-    liveAnimators.Add(this);
+    Wake();
     for (const auto& layer : layers_) layer->Begin(layer->current_);
 }
 
 void Animator::OnDisable() {
-    liveAnimators.Remove(this);
+    if (std::exchange(stepping_, false)) liveAnimators.Remove(this);
     parameters_.clear();
     for (const auto& layer : layers_) layer->Reset();
+}
+
+void Animator::Wake() {
+    if (IsLive() && !std::exchange(stepping_, true)) liveAnimators.Add(this);
+}
+
+void Animator::RestIfIdle() {
+    if (stepping_ && std::ranges::all_of(layers_, &AnimatorLayer::IsIdle)) {
+        stepping_ = false;
+        liveAnimators.Remove(this);
+    }
 }
 
 bool Animator::AdvanceAll() {
@@ -81,6 +93,7 @@ bool Animator::AdvanceAll() {
         for (int index = 0; index < animator.LayerCount() && animator.IsLive(); ++index) {
             advanced |= animator.layers_[index]->Advance(animator, seconds);
         }
+        animator.RestIfIdle();
     });
     return advanced;
 }

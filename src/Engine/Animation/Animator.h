@@ -54,6 +54,8 @@ private:
 /// A state machine that plays one clip at a time. The state that was added first is where it starts.
 class AnimatorLayer {
 public:
+    explicit AnimatorLayer(Animator& owner) : owner_(owner) {}
+
     AnimatorLayer& State(std::string name, Clip clip = Clip(), std::shared_ptr<StateBehaviour> behaviour = nullptr);
     /// Transitions are tried in the order they were added.
     Transition& Go(std::string from, std::string to);
@@ -79,6 +81,7 @@ private:
     const Node* Find(std::string_view name) const;
     void Begin(const Node* state);
     void Reset();
+    void BecomeDue();
     /// False when it had nothing left to do in this frame.
     bool Advance(Animator& animator, float seconds);
     bool TakeTransition(Animator& animator);
@@ -89,11 +92,14 @@ private:
     bool FireCues();
     bool Survives(auto&& callback);
     bool IsResting() const;
+    /// Nothing that it would do in a frame to come, until it is asked to.
+    bool IsIdle() const;
     float NormalizedTime() const;
 
     // Deques, because a callback may add to them while one of their elements is in use.
     std::deque<Node> states_;
     std::deque<Transition> transitions_;
+    Animator& owner_;
     const Node* current_ = nullptr;
     /// The state whose behaviour has been entered and not yet left.
     const Node* visited_ = nullptr;
@@ -146,9 +152,16 @@ public:
     static bool AdvanceAll();
 
 private:
+    friend class AnimatorLayer;
+
     const AnimatorLayer::Node* Current(int layer) const;
+    void Wake();
+    void RestIfIdle();
 
     std::vector<std::unique_ptr<AnimatorLayer>> layers_;
+    /// In the engine's step. Most animators of a screen have played their clips to the end and wait for a request:
+    /// they leave the step until one comes, so that a screen at rest costs no frame time for them.
+    bool stepping_ = false;
     std::map<std::string, float, std::less<>> parameters_;
 };
 

@@ -46,7 +46,7 @@ Transition& AnimatorLayer::Go(std::string from, std::string to) {
 Transition& AnimatorLayer::GoFromAny(std::string to) {
     Transition& transition = transitions_.emplace_back();
     transition.to_ = std::move(to);
-    due_ = true;
+    BecomeDue();
     return transition;
 }
 
@@ -61,7 +61,12 @@ void AnimatorLayer::Begin(const Node* state) {
     ++run_;
     // This frame's time passed before the state began.
     frame_ = Time::Frame();
+    BecomeDue();
+}
+
+void AnimatorLayer::BecomeDue() {
     due_ = true;
+    owner_.Wake();
 }
 
 void AnimatorLayer::Reset() {
@@ -77,6 +82,10 @@ bool AnimatorLayer::Survives(auto&& callback) {
 
 bool AnimatorLayer::IsResting() const {
     return progress_.passes > 0 && !Repeats(current_->clip) && !current_->behaviour;
+}
+
+bool AnimatorLayer::IsIdle() const {
+    return !due_ && (!current_ || IsResting());
 }
 
 bool AnimatorLayer::Advance(Animator& animator, float seconds) {
