@@ -30,6 +30,9 @@ public:
 
     /// Replaces the pixels whose top left corner is at (x, y).
     virtual void Write(int x, int y, const Bitmap& bitmap) = 0;
+    /// Replaces them with `area` of `source`, on the device, without the pixels coming back. Only a texture made by
+    /// `CreateCopyTarget` can take copies, and only of a texture that has been drawn; false when it could not.
+    virtual bool Copy(const GpuTexture& source, PixelBox area, int x, int y) = 0;
 };
 
 /// Draws textured triangles with premultiplied alpha.
@@ -39,6 +42,8 @@ public:
 
     /// Its pixels are anything at all until they are written.
     virtual std::unique_ptr<GpuTexture> CreateTexture(int width, int height) = 0;
+    /// One that can also take copies of other textures. It costs the device more to keep.
+    virtual std::unique_ptr<GpuTexture> CreateCopyTarget(int width, int height) = 0;
     /// Starts a picture of this size, cleared to `background`.
     virtual void Begin(int width, int height, Rgba background) = 0;
     /// One draw call. Without a texture the triangles have their vertex colours; one must live until the picture is

@@ -25,6 +25,9 @@ public:
         ++texturesMade;
         return std::make_unique<Counted>(pixels_, width * height);
     }
+    std::unique_ptr<platform::GpuTexture> CreateCopyTarget(int width, int height) override {
+        return CreateTexture(width, height);
+    }
     void Begin(int, int, platform::Rgba) override { drawCalls = 0; }
     void Draw(platform::GpuTexture*, std::span<const platform::DrawVertex>, std::span<const int>,
               platform::PixelBox) override {
@@ -38,6 +41,7 @@ private:
         Counted(std::shared_ptr<int> total, int pixels) : total(total), pixels(pixels) { *total += pixels; }
         ~Counted() override { *total -= pixels; }
         void Write(int, int, const platform::Bitmap&) override {}
+        bool Copy(const platform::GpuTexture&, platform::PixelBox, int, int) override { return true; }
 
         std::shared_ptr<int> total;
         int pixels;

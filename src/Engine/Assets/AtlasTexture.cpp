@@ -14,7 +14,10 @@ TextureView AtlasTexture::ForDrawing(float magnification) {
     int halvings = 0;
     for (; magnification <= HalveUpTo && halvings + 1 < std::ssize(copies_); magnification *= 2) ++halvings;
     Copy& copy = copies_[halvings];
-    if (copy.generation != SpriteSheet::Generation()) copy = {CopyToSheet(halvings), SpriteSheet::Generation()};
+    if (copy.generation != SpriteSheet::Generation()) {
+        const std::optional<TextureView> moved = SpriteSheet::MoveOver(copy.view, copy.generation);
+        copy = {moved ? *moved : CopyToSheet(halvings), SpriteSheet::Generation()};
+    }
     return copy.view;
 }
 

@@ -1,6 +1,9 @@
 #include "Engine/Assets/SpriteSheet.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Engine/Assets/Bitmaps.h"
@@ -60,6 +63,8 @@ struct SheetPage {
 };
 
 std::vector<SheetPage> pages;
+/// Those of the generation before, kept through the first picture of the new one for the sprites that it moves over.
+std::vector<SheetPage> retiring;
 unsigned sheetGeneration = 1;
 /// The sheet holds nothing but what the picture being drawn needs.
 bool sheetIsFresh = true;
@@ -69,8 +74,14 @@ platform::PixelBox ReserveOnLastPage(int width, int height) {
     if (const auto place = pages.empty() ? std::nullopt : pages.back().Reserve(width, height)) return *place;
     sheetRanOver |= !pages.empty() && !sheetIsFresh;
     const int side = std::max({PageSide(), width, height});
-    pages.push_back({side, platform::device.graphics->CreateTexture(side, side)});
+    pages.push_back({side, platform::device.graphics->CreateCopyTarget(side, side)});
     return *pages.back().Reserve(width, height);
+}
+
+/// Of a sprite whose repeated edge is at `place`.
+TextureView ViewOf(const SheetPage& page, const platform::PixelBox& place) {
+    const Vec2 corner(place.x + 1, place.y + 1), size(place.width - 2, place.height - 2);
+    return {page.texture.get(), {corner / page.side, (corner + size) / page.side}};
 }
 
 }  // namespace
@@ -80,8 +91,23 @@ TextureView SpriteSheet::Add(const platform::Bitmap& sprite) {
     const platform::PixelBox place = ReserveOnLastPage(sprite.width + 2, sprite.height + 2);
     const SheetPage& page = pages.back();
     page.texture->Write(place.x, place.y, Cropped(sprite, {-1, -1, place.width, place.height}));
-    const Vec2 corner(place.x + 1, place.y + 1);
-    return {page.texture.get(), {corner / page.side, (corner + Vec2(sprite.width, sprite.height)) / page.side}};
+    return ViewOf(page, place);
+}
+
+std::optional<TextureView> SpriteSheet::MoveOver(const TextureView& view, unsigned generation) {
+    // Another generation's texture may have been made where one of these was.
+    if (generation + 1 != sheetGeneration) return std::nullopt;
+    const auto page =
+        std::ranges::find(retiring, view.pixels, [](const SheetPage& page) { return page.texture.get(); });
+    if (page == retiring.end()) return std::nullopt;
+    const auto pixel = [side = page->side](float at) { return static_cast<int>(std::lround(at * side)); };
+    const platform::PixelBox from{pixel(view.window.min.x) - 1, pixel(view.window.min.y) - 1,
+                                  pixel(view.window.max.x) - pixel(view.window.min.x) + 2,
+                                  pixel(view.window.max.y) - pixel(view.window.min.y) + 2};
+    const platform::PixelBox place = ReserveOnLastPage(from.width, from.height);
+    const SheetPage& target = pages.back();
+    if (!target.texture->Copy(*page->texture, from, place.x, place.y)) return std::nullopt;
+    return ViewOf(target, place);
 }
 
 unsigned SpriteSheet::Generation() {
@@ -89,11 +115,20 @@ unsigned SpriteSheet::Generation() {
 }
 
 void SpriteSheet::BeginPicture() {
-    if (sheetRanOver) Release();
+    if (sheetRanOver) {
+        retiring = std::exchange(pages, {});
+        sheetRanOver = false;
+        ++sheetGeneration;
+    }
     sheetIsFresh = pages.empty();
 }
 
+void SpriteSheet::EndPicture() {
+    retiring.clear();
+}
+
 void SpriteSheet::Release() {
+    retiring.clear();
     pages.clear();
     sheetRanOver = false;
     ++sheetGeneration;

@@ -16,6 +16,7 @@ Painter painter;
 void PaintScreen(bool isCapture) {
     SpriteSheet::BeginPicture();
     painter.Paint(*platform::device.graphics, Renderer::background, isCapture);
+    SpriteSheet::EndPicture();
     TextPicture::Trim(SpareTextBytes);
 }
 

@@ -138,6 +138,23 @@ TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
     EXPECT_EQ(graphics.Pixels(), 1024 * 1024);
 }
 
+TEST_F(Pictures, KeepTheSpritesInSightWhenTheSheetStartsAfresh) {
+    Place(root).Add<Image>("Kit/disc", PureRed);
+    Image& image = Place(root, {0, 400}, {600, 600}).Add<Image>();
+    EXPECT_EQ(ColorAt({}), RedPixel);
+    // Loaded again, it would be missing.
+    for (const char* size : {".png", ".half.png"}) WriteAsset("Atlases/Kit/disc" + std::string(size), "");
+    const unsigned generation = SpriteSheet::Generation();
+    for (const Sprite& sprite : Sprite::AllOf("ANIMALS")) {
+        image.SetSprite(sprite);
+        if (ColorAt({}) != RedPixel || SpriteSheet::Generation() != generation) break;
+    }
+    EXPECT_NE(SpriteSheet::Generation(), generation);
+    EXPECT_EQ(ColorAt({}), RedPixel);
+    EXPECT_EQ(ColorAt({60, 0}), RedPixel);
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
 TEST_F(Pictures, PackSpritesBesideLargeOnesOnOnePage) {
     CountingGraphics graphics;
     std::vector<TextureView> views;

@@ -10,7 +10,7 @@ std::uint64_t lastTextureVersion = 0;
 
 class SdlTexture : public GpuTexture {
 public:
-    SdlTexture(int width, int height) : width_(width), height_(height) {}
+    SdlTexture(int width, int height, SDL_TextureAccess access) : width_(width), height_(height), access_(access) {}
     ~SdlTexture() override {
         // A renderer takes its textures with it.
         if (!video_.expired() && texture_) SDL_DestroyTexture(texture_);
@@ -20,6 +20,24 @@ public:
         version = ++lastTextureVersion;
         if (texture_ && !video_.expired()) return Upload(x, y, bitmap);
         early_.push_back({x, y, bitmap});
+    }
+
+    bool Copy(const GpuTexture& source, PixelBox area, int x, int y) override {
+        const auto& from = static_cast<const SdlTexture&>(source);
+        const std::shared_ptr<SdlVideo> video = from.video_.lock();
+        if (access_ != SDL_TEXTUREACCESS_TARGET || !video || !from.texture_ || !On(video)) return false;
+        version = ++lastTextureVersion;
+        // Laid over clear pixels with the blending of every other draw, the copy is exact and needs no shader that
+        // the device does not already have.
+        Upload(x, y, {area.width, area.height, std::vector<Rgba>(area.width * area.height)});
+        SDL_Renderer* const renderer = video->renderer.get();
+        SDL_Texture* const drawnInto = SDL_GetRenderTarget(renderer);
+        const SDL_Rect part{area.x, area.y, area.width, area.height}, place{x, y, area.width, area.height};
+        const bool copied = SDL_SetRenderTarget(renderer, texture_) == 0 &&
+                            SDL_RenderSetClipRect(renderer, nullptr) == 0 &&
+                            SDL_RenderCopy(renderer, from.texture_, &part, &place) == 0;
+        SDL_SetRenderTarget(renderer, drawnInto);
+        return copied;
     }
 
     SDL_Texture* On(const std::shared_ptr<SdlVideo>& video) {
@@ -37,8 +55,7 @@ private:
 
     void Create(const std::shared_ptr<SdlVideo>& video) {
         video_ = video;
-        texture_ =
-            SDL_CreateTexture(video->renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        texture_ = SDL_CreateTexture(video->renderer.get(), SDL_PIXELFORMAT_RGBA32, access_, width_, height_);
         SDL_SetTextureBlendMode(texture_, PremultipliedBlend());
         for (const Patch& patch : early_) Upload(patch.x, patch.y, patch.bitmap);
         early_.clear();
@@ -50,6 +67,7 @@ private:
     }
 
     const int width_, height_;
+    const SDL_TextureAccess access_;
     std::weak_ptr<SdlVideo> video_;
     SDL_Texture* texture_ = nullptr;
     std::vector<Patch> early_;
@@ -67,7 +85,11 @@ std::uint64_t SdlGraphics::VersionOf(const GpuTexture* texture) {
 }
 
 std::unique_ptr<GpuTexture> SdlGraphics::CreateTexture(int width, int height) {
-    return std::make_unique<SdlTexture>(width, height);
+    return std::make_unique<SdlTexture>(width, height, SDL_TEXTUREACCESS_STATIC);
+}
+
+std::unique_ptr<GpuTexture> SdlGraphics::CreateCopyTarget(int width, int height) {
+    return std::make_unique<SdlTexture>(width, height, SDL_TEXTUREACCESS_TARGET);
 }
 
 void SdlGraphics::Begin(int width, int height, Rgba background) {

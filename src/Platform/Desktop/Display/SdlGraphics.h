@@ -13,6 +13,7 @@ public:
     explicit SdlGraphics(std::shared_ptr<SdlVideo> video) : video_(std::move(video)) {}
 
     std::unique_ptr<GpuTexture> CreateTexture(int width, int height) override;
+    std::unique_ptr<GpuTexture> CreateCopyTarget(int width, int height) override;
     void Begin(int width, int height, Rgba background) override;
     void Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
               PixelBox clip) override;
