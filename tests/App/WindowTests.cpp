@@ -94,11 +94,12 @@ TEST_F(WindowTest, ShowsEveryChangeThoughItRedrawsOnlyWhatDiffers) {
     (*display)->Show();
     Graphics& graphics = (*display)->GetGraphics();
     const auto texture = graphics.CreateTexture(1, 1);
-    const auto square = [&](GpuTexture* pixels, float at, float side, Rgba color) {
-        const float end = at + side;
+    // Each square is clipped to itself, so that no clip of one picture may hold over into the next.
+    const auto square = [&](GpuTexture* pixels, int at, int side, Rgba color) {
+        const auto start = static_cast<float>(at), end = static_cast<float>(at + side);
         const std::array<DrawVertex, 4> corners{
-            {{at, at, color}, {end, at, color}, {end, end, color}, {at, end, color}}};
-        graphics.Draw(pixels, corners, std::array{0, 1, 2, 0, 2, 3}, {0, 0, Side, Side});
+            {{start, start, color}, {end, start, color}, {end, end, color}, {start, end, color}}};
+        graphics.Draw(pixels, corners, std::array{0, 1, 2, 0, 2, 3}, {at, at, side, side});
     };
 
     // A chip that stays, moves, is repainted and goes, over a veil that would thicken if it were drawn over itself.

@@ -93,11 +93,15 @@ std::unique_ptr<GpuTexture> SdlGraphics::CreateCopyTarget(int width, int height)
 }
 
 void SdlGraphics::Begin(int width, int height, Rgba background) {
-    picture_ = {0, 0, width, height};
-    SDL_RenderSetClipRect(Renderer(), nullptr);
+    BeginUncleared(width, height);
     SDL_SetRenderDrawBlendMode(Renderer(), PremultipliedBlend());
     SDL_SetRenderDrawColor(Renderer(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(Renderer());
+}
+
+void SdlGraphics::BeginUncleared(int width, int height) {
+    picture_ = {0, 0, width, height};
+    SDL_RenderSetClipRect(Renderer(), nullptr);
 }
 
 void SdlGraphics::Draw(GpuTexture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,

@@ -25,6 +25,8 @@ protected:
     static std::uint64_t VersionOf(const GpuTexture* texture);
 
     SDL_Renderer* Renderer() const { return video_->renderer.get(); }
+    /// For a picture whose first draw covers every pixel.
+    void BeginUncleared(int width, int height);
 
     std::shared_ptr<SdlVideo> video_;
     SDL_Rect picture_{};

@@ -78,10 +78,12 @@ void WindowGraphics::Finish() {
     const SDL_Rect damage = Damage(), whole = Whole();
     // Going through the copy costs a pass over the screen, which only a small patch earns back.
     copyIsCurrent_ = damage.w * damage.h < whole.w * whole.h / 4 && PatchCopy(damage);
-    SdlGraphics::Begin(whole.w, whole.h, next_.background);
     if (copyIsCurrent_) {
+        // It covers every pixel, unblended, so there is nothing to clear.
+        BeginUncleared(whole.w, whole.h);
         SDL_RenderCopy(Renderer(), copy_.get(), nullptr, &whole);
     } else {
+        SdlGraphics::Begin(whole.w, whole.h, next_.background);
         Paint(whole);
     }
     std::swap(next_, last_);
