@@ -71,7 +71,9 @@ std::vector<Vec2> CardsByPair() {
 }
 
 /// A level of 48 cards from the deal to the win, a logged warning, and the first opening of the menu's pop-ups.
-/// The counters are milliseconds: the budget is 0.3 for the mean frame of the level and 16 for each worst one.
+/// The counters are milliseconds of the main thread's CPU, with the painting of texts and the decoding of pictures:
+/// each worst frame must stay within 16. The level's mean is there to be followed; update, layout and batching alone,
+/// whose budget is 0.3 a frame, are what BoardFrame measures.
 /// A process can start the game only once, so this runs once, and after the other benchmarks.
 void WholeGame(benchmark::State& state) {
     constexpr int FullBoardLevel = 101;
