@@ -28,6 +28,8 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     TextureView ForDrawing(float magnification) override;
+    /// Those kept to be copied at another size.
+    static void ForgetRecentPictures();
 
 private:
     struct Copy {

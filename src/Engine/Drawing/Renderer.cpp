@@ -1,5 +1,6 @@
 #include "Engine/Drawing/Renderer.h"
 
+#include "Engine/Assets/Atlas.h"
 #include "Engine/Assets/SpriteSheet.h"
 #include "Engine/Drawing/Painter.h"
 #include "Engine/Lettering/TextPicture.h"
@@ -35,6 +36,7 @@ platform::Bitmap Renderer::Capture() {
 
 void Renderer::ReleaseTextures() {
     SpriteSheet::Release();
+    AtlasTexture::ForgetRecentPictures();
     TextPicture::ReleaseAll();
     Changes::Look();
 }

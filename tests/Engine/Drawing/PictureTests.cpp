@@ -122,6 +122,19 @@ TEST_F(Pictures, LoadOnlyTheSpritesInSightAtTheSizeInUseAndOnlyOnce) {
     EXPECT_THAT(LoggedErrors(), testing::ElementsAre(testing::HasSubstr("ANIMALS/panda.half.png")));
 }
 
+TEST_F(Pictures, ReadASpriteOnceWhileItIsDrawnSmallerAndSmaller) {
+    CountingGraphics graphics;
+    SceneObject& place = Place(root, {}, {100, 100});
+    place.Add<Image>("ANIMALS/fox");
+    driver->Frames(1, true);
+    WriteAsset("Atlases/ANIMALS/fox.half.png", "");
+    for (const float scale : {0.25f, 0.125f, 0.0625f}) {
+        place.rect.SetScale(scale);
+        driver->Frames(1, true);
+    }
+    EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
+}
+
 TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
     CountingGraphics graphics;
     Image& image = Place(root, {}, {600, 600}).Add<Image>();
