@@ -91,7 +91,7 @@ bool Animator::AdvanceAll() {
     liveAnimators.ForEach([&advanced](Animator& animator) {
         const float seconds = std::max(0.0f, animator.speed * (animator.realTime ? Time::RealDelta() : Time::Delta()));
         for (int index = 0; index < animator.LayerCount() && animator.IsLive(); ++index) {
-            advanced |= animator.layers_[index]->Advance(animator, seconds);
+            advanced |= animator.layers_[index]->Advance(seconds);
         }
         animator.RestIfIdle();
     });

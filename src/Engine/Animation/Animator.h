@@ -83,11 +83,11 @@ private:
     void Reset();
     void BecomeDue();
     /// False when it had nothing left to do in this frame.
-    bool Advance(Animator& animator, float seconds);
-    bool TakeTransition(Animator& animator);
-    bool Allows(const Transition& transition, const Animator& animator) const;
+    bool Advance(float seconds);
+    bool TakeTransition();
+    bool Allows(const Transition& transition) const;
     /// These three give up, with false, as soon as a callback has begun another state or reset the layer.
-    bool Enter(Animator& animator);
+    bool Enter();
     bool Pose();
     bool FireCues();
     bool Survives(auto&& callback);

@@ -88,18 +88,18 @@ bool AnimatorLayer::IsIdle() const {
     return !due_ && (!current_ || IsResting());
 }
 
-bool AnimatorLayer::Advance(Animator& animator, float seconds) {
+bool AnimatorLayer::Advance(float seconds) {
     const bool newFrame = std::exchange(frame_, Time::Frame()) != Time::Frame();
     if (!current_ || !(newFrame || due_)) return false;
     if (newFrame) progress_.time += seconds;
-    if (std::exchange(due_, false) && progress_.entered) TakeTransition(animator);
+    if (std::exchange(due_, false) && progress_.entered) TakeTransition();
     if (IsResting() || (progress_.entered && !newFrame)) return false;
 
     // A ring of transitions that all hold goes on in the next frame.
-    for (std::size_t hops = 0; hops <= states_.size() && animator.IsLive(); ++hops) {
-        if (Enter(animator) && Pose() && FireCues()) {
-            const auto update = [&] { current_->behaviour->OnStateUpdate(animator, NormalizedTime()); };
-            if ((!current_->behaviour || Survives(update)) && !TakeTransition(animator)) break;
+    for (std::size_t hops = 0; hops <= states_.size() && owner_.IsLive(); ++hops) {
+        if (Enter() && Pose() && FireCues()) {
+            const auto update = [&] { current_->behaviour->OnStateUpdate(owner_, NormalizedTime()); };
+            if ((!current_->behaviour || Survives(update)) && !TakeTransition()) break;
         }
     }
     due_ = false;
@@ -113,12 +113,12 @@ float AnimatorLayer::NormalizedTime() const {
     return length > 0 ? std::max(static_cast<float>(progress_.time / length), passes) : passes;
 }
 
-bool AnimatorLayer::TakeTransition(Animator& animator) {
+bool AnimatorLayer::TakeTransition() {
     for (const Transition& transition : transitions_) {
-        const Node* target = Allows(transition, animator) ? Find(transition.to_) : nullptr;
+        const Node* target = Allows(transition) ? Find(transition.to_) : nullptr;
         if (!target) continue;
         for (const auto& condition : transition.conditions_) {
-            if (condition.isTrigger) animator.SetBool(condition.parameter, false);
+            if (condition.isTrigger) owner_.SetBool(condition.parameter, false);
         }
         Begin(target);
         return true;
@@ -126,21 +126,21 @@ bool AnimatorLayer::TakeTransition(Animator& animator) {
     return false;
 }
 
-bool AnimatorLayer::Allows(const Transition& transition, const Animator& animator) const {
+bool AnimatorLayer::Allows(const Transition& transition) const {
     const bool leadsFromHere = transition.from_ ? transition.from_ == current_->name : transition.to_ != current_->name;
     if (!leadsFromHere || (transition.afterClip_ && progress_.passes == 0)) return false;
-    return std::ranges::all_of(transition.conditions_, [&animator](const auto& condition) {
-        return animator.GetInteger(condition.parameter) == condition.value;
+    return std::ranges::all_of(transition.conditions_, [this](const auto& condition) {
+        return owner_.GetInteger(condition.parameter) == condition.value;
     });
 }
 
-bool AnimatorLayer::Enter(Animator& animator) {
+bool AnimatorLayer::Enter() {
     if (progress_.entered) return true;
     const Node* left = std::exchange(visited_, nullptr);
-    if (left && left->behaviour && !Survives([&] { left->behaviour->OnStateExit(animator); })) return false;
+    if (left && left->behaviour && !Survives([&] { left->behaviour->OnStateExit(owner_); })) return false;
     visited_ = current_;
     progress_.entered = true;
-    return !current_->behaviour || Survives([&] { current_->behaviour->OnStateEnter(animator); });
+    return !current_->behaviour || Survives([&] { current_->behaviour->OnStateEnter(owner_); });
 }
 
 bool AnimatorLayer::Pose() {
