@@ -15,6 +15,16 @@ bool& GiftStampIsOnline() {
     return GameFlow::CurrentProfile()->DailyGiftOnlineTime;
 }
 
+/// Whether the device's clock is to judge the stamp. A stamp ahead of the clock that it is read on would keep the gift
+/// away for as long: online it came from a wrong answer of the time server, and the device's clock judges instead; on
+/// the device's clock, which has been turned back, it is taken as now. So no clock keeps a gift away beyond its period.
+bool JudgesOnTheDevice(const TimeState& now, bool avoidOnline) {
+    TimeState& stamp = GiftStamp();
+    if (!avoidOnline && stamp.GMTTime <= now.GMTTime) return false;
+    stamp.OfflineTime = std::min(stamp.OfflineTime, now.OfflineTime);
+    return true;
+}
+
 }  // namespace
 
 void DailyGiftManager_Template::AskForTime(Callback<const DateTime_Online&, bool> handler) {
@@ -38,6 +48,8 @@ void DailyGiftManager_Template::IsGiftReady(Callback<bool> callback) {
 
 void DailyGiftManager_Template::AnswerReadiness(const TimeState& now, bool avoidOnline,
                                                 const Callback<bool>& callback) {
+    // A calendar day is ready on any other date, an earlier one too.
+    if (Type() == DailyGiftType::CountPeriod) avoidOnline = JudgesOnTheDevice(now, avoidOnline);
     const bool ready = isGiftReady_Time(now, GiftStamp(), avoidOnline);
     callback(ready);
     _instant_Gift_Rdy = ready;

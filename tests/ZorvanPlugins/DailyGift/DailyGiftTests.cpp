@@ -14,6 +14,7 @@
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/ImageDictionary/ImageDictionary.h"
+#include "ZorvanPlugins/TimeSystem/TimeSystem.h"
 
 namespace zorvan {
 namespace {
@@ -89,6 +90,32 @@ TEST_F(DailyGiftTest, AStampTakenOfflineMovesToOnlineTimeLater) {
     Frames(2);
     EXPECT_TRUE(Player().DailyGiftOnlineTime);
     EXPECT_THAT(Player().LastGivenGiftTime().GMTTime.ToString(), testing::StartsWith("2030-01-10 08:00:"));
+}
+
+TEST_F(DailyGiftTest, NoFarOffAnswerOfTheServerKeepsTheGiftAwayLongerThanADay) {
+    StartInMenu({"--offline"});
+    HeldNetwork network;
+    const struct {
+        const char *atTheGift, *aDayLater;
+    } answers[] = {
+        {"Fri, 31 Dec 9999 23:00:00 GMT", "Fri, 11 Jan 2030 09:01:00 GMT"},
+        {"Thu, 10 Jan 2030 09:00:00 GMT", "Mon, 01 Jan 0001 00:00:00 GMT"},
+    };
+    for (const auto& [atTheGift, aDayLater] : answers) {
+        // Each answer in a run of its own, which asks for the time once.
+        TimeSystem::onlineOffsetsUpdated = false;
+        ASSERT_TRUE(Gifts().GivePlayerDailyGift_fromMarket());
+        network.Tell(atTheGift);
+        Frames(2);
+        ASSERT_TRUE(Player().DailyGiftOnlineTime);
+        JumpClock(86400 + 60);
+        TimeSystem::onlineOffsetsUpdated = false;
+        std::optional<bool> ready;
+        Gifts().IsGiftReady({this, [&ready](bool answer) { ready = answer; }});
+        network.Tell(aDayLater);
+        Frames(2);
+        EXPECT_EQ(ready, true) << aDayLater;
+    }
 }
 
 TEST_F(DailyGiftTest, AnIndexOutsideTheScheduleIsTheFirstDayAndTheLastGiftCanRepeat) {
