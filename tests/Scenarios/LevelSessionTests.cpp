@@ -198,6 +198,8 @@ struct Discrepancy {
     std::vector<int> history;
     bool resumes = true;
     const char* session = "{}";
+    /// After `wins`.
+    std::vector<int> easyWins = {};
 
     friend void PrintTo(const Discrepancy& given, std::ostream* out) { *out << given.name; }
 };
@@ -208,6 +210,15 @@ TEST_P(StoredSessionCheck, Settles) {
     const Discrepancy& given = GetParam();
     SetRules(given.rules);
     StoreProfile(given.wins);
+    Json profile = ReadSave();
+    Json& history = profile["_LevelHistory"];
+    for (const int level : given.easyWins) {
+        const int mode = static_cast<int>(GameMode::NORMAL_EASY);
+        history.push_back({{"Beated", 1},
+                           {"Parameters", {{"ID", level}, {"GameMode", mode}}},
+                           {"_sessionFinished_binary", history.size()}});
+    }
+    WriteSave(Profile::FileName, profile);
     StoreSession(given.level, given.session);
     StartToProfile();
     EXPECT_EQ(HistoryIds(), given.history);
@@ -225,6 +236,14 @@ INSTANTIATE_TEST_SUITE_P(
         {"AReplayPasses", "{}", {1, 2, 3}, 1, {1, 2, 3}},
         {"BehindRemovesWins", R"({"UnlockLevelMode": "NextLevelForced"})", {1, 2, 3}, 1, {1}},
         {"EasyModeWinsNothingTwice", "{}", {1, 2}, 3, {1, 2}, true, R"({"_Parameters": {"GameMode": 5}})"},
+        {"BehindRemovesOnlyWinsOfItsMode",
+         R"({"UnlockLevelMode": "NextLevelForced"})",
+         {1, 2, 3, 4},
+         2,
+         {1, 2, 3, 4, 1, 2},
+         true,
+         R"({"_Parameters": {"GameMode": 5}})",
+         {1, 2, 3}},
         {"AKilledOneIsStored", KillsForced, {1}, 4, {1, 4}, false},
         {"ARandomLevelPasses", KillsForced, {1}, 0, {1}},
         {"TheGameIsNotEnded", R"({"EndGame_Behaviour": "ResetProfileLevels"})", {200}, 3, {200}},

@@ -40,13 +40,15 @@ bool GameFlow_Template::AllowsSession(int nextLevel) const {
 
 void GameFlow_Template::MatchProfileToSession(int nextLevel) {
     const int level = CurrentSession->Parameters.ID;
+    const zorvan::GameMode mode = CurrentSession->Parameters.GameMode;
     FixMatchProfileToSession(SaturatingSubtract(level, nextLevel));
     for (int id = nextLevel; id < level; ++id) {
         if (!Profile->GetHistory_IsLevelBeated(id, *gameBehaviour))
             Profile->LevelHistory.push_back(LevelProfile::Won(id));
     }
+    // The progress of the other modes is no part of this one's.
     std::erase_if(Profile->LevelHistory, [=](const LevelProfile& entry) {
-        return entry.Parameters.ID > level && entry.Parameters.ID <= nextLevel;
+        return entry.Parameters.GameMode == mode && entry.Parameters.ID > level && entry.Parameters.ID <= nextLevel;
     });
 }
 
