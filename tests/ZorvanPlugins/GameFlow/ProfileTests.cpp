@@ -1,6 +1,9 @@
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Json/JsonFields.h"
+#include "Platform/Desktop/System/Environment.h"
 #include "Support/EngineTest.h"
 #include "Support/FlowTest.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
@@ -38,6 +41,21 @@ TEST_F(ProfileRules, TheEndOfTheGameMayBeginItAgain) {
     Flow().RemoveLastLevelHistory();
     EXPECT_EQ(Player().GetNextLevel_ID(true), Profile::ToMap);
     EXPECT_THAT(HistoryIds(), testing::IsEmpty());
+}
+
+TEST_F(ProfileRules, ATableWithoutLevelsIsNeverBeatenAndDrawsNone) {
+    const Path tables = "Settings/BBDD/BBDD.json";
+    Json shipped = Json::parse(ReadFile(platform::ShippedAssetFolders().front() / tables));
+    shipped["Tables"][0]["LevelParameters_list"] = Json::array();
+    WriteAsset(tables, shipped.dump());
+    StoreProfile({1});
+    StartToMenu();
+    EXPECT_FALSE(Player().GameBeated());
+    Playing().StartSession(0, 0, 0, false);
+    Step(0.05);
+    ASSERT_EQ(ServiceCalls("crash", "RecordException").size(), 1u);
+    EXPECT_EQ(ServiceCalls("crash", "RecordException")[0]["message"],
+              "GF: No level can be drawn, since the level table has none");
 }
 
 TEST_F(ProfileRules, ArcadeLivesRefillOncePerPeriodWhateverTheNumbers) {

@@ -64,6 +64,8 @@ public:
 
 private:
     static void Change(int& field, int value, const Event<int>& changed);
+    /// A level of the table at random; with no levels in it, the first, and an error.
+    static int DrawLevel();
     void Begin(int level, int tile, bool lastLevel);
 
     int coinsGained_ = 0, powerGained_ = 0, level_ = 0, tile_ = 0;

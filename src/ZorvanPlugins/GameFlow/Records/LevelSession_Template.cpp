@@ -35,9 +35,16 @@ void LevelSession_Template::SetParameters(int level_id) {
 }
 
 void LevelSession_Template::StartSession(int level_id, int level, int tile, bool lastLevel) {
-    SetParameters(level_id == 0 ? Random::Range(1, DBReader::GetMaxLevel() + 1) : level_id);
+    SetParameters(level_id == 0 ? DrawLevel() : level_id);
     Parameters.ID = level_id;
     Begin(level, tile, lastLevel);
+}
+
+int LevelSession_Template::DrawLevel() {
+    const int levels = DBReader::GetMaxLevel();
+    if (levels > 0) return Random::Range(1, levels + 1);
+    Trace::LogError("GF: No level can be drawn, since the level table has none");
+    return 1;
 }
 
 void LevelSession_Template::StartSession(const LevelParameters& parameters, int level, int tile, bool lastLevel) {

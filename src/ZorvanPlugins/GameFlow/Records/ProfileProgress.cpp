@@ -78,8 +78,10 @@ std::vector<int> Profile_Template::GetAllLevelsInLevelParameters() const {
 }
 
 bool Profile_Template::GameBeated() const {
+    // A table without levels has no last one to beat.
+    const int levels = DBReader::GetMaxLevel();
     const int greatest = GetHistory_GreaterLevelEverBeated(GameFlow::Rules().LevelWonThreshold).value_or(0);
-    return greatest >= DBReader::GetMaxLevel();
+    return levels > 0 && greatest >= levels;
 }
 
 std::optional<int> Profile_Template::PeekNextLevel(bool StraightNext) const {
