@@ -19,9 +19,10 @@ void LoadingScreenManager_Template::OnWake() {
 }
 
 void LoadingScreenManager_Template::LoadScene(const std::string& sceneToLoadName, Action callback) {
-    if (_instance && !_instance->isLoading() && !sceneToLoadName.empty()) {
-        _instance->Init(sceneToLoadName, std::move(callback));
-    }
+    if (!_instance || _instance->isLoading() || sceneToLoadName.empty()) return;
+    // The cover would otherwise go up over the old scene for nothing.
+    if (!Scenes::Exists(sceneToLoadName)) return Log::Error("There is no scene named \"" + sceneToLoadName + "\"");
+    _instance->Init(sceneToLoadName, std::move(callback));
 }
 
 void LoadingScreenManager_Template::LoadScene(int sceneToLoadIndex, Action callback) {

@@ -46,6 +46,8 @@ TEST_F(SceneChanges, AnInterstitialThatNeverComesHoldsTheCoverThreeSeconds) {
 
 TEST_F(SceneChanges, AnUnknownSceneUncoversTheOldOne) {
     Flow().ChangeSceneWithLoadingScreen("Nowhere", {Nobody, [this] { ++arrivals; }});
+    EXPECT_FALSE(LoadingScreenManager::i()->isLoading()) << "no cover goes up";
+    EXPECT_THAT(LoggedErrors(), testing::ElementsAre(testing::HasSubstr(R"(There is no scene named "Nowhere")")));
     Arrive("Empty");
     Flow().ChangeScene(2, LoadingMode::ASync);
     Arrive("Menu");
