@@ -54,6 +54,8 @@ void ArcadeGameController::ReloadScene() {
 }
 
 void ArcadeGameController::EndRun() {
+    // The game may be killed while the sign-in or the leaderboard is open, and an ended run must not come back.
+    Flow().ForgetStoredSession();
     AdManager::Interstitial_LoadAd(false);
     if (!platform::device.http->IsReachable()) return Flow().BackToMenu(true);
     if (!Flow().Profile->User.uid.empty()) return ShowLeaderboard();

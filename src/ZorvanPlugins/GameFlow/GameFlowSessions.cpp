@@ -77,6 +77,11 @@ void GameFlow_Template::StoreSession() {
     RenewSession();
 }
 
+void GameFlow_Template::ForgetStoredSession() {
+    if (!isThisInstanceTest) DeleteSavedFile(LevelSession::FileName);
+    if (CurrentSession) CurrentSession->Saveable = false;
+}
+
 LevelProfile* GameFlow_Template::GetLastLevelHistory() {
     return Profile && !Profile->LevelHistory.empty() ? &Profile->LevelHistory.back() : nullptr;
 }

@@ -104,6 +104,8 @@ public:
     void SessionDiscard(bool Store);
     /// Gives the session its history entry, when it earns one, and begins a new session.
     void StoreSession();
+    /// Deletes the stored session and stops saving the current one, which no later start is to resume.
+    void ForgetStoredSession();
     void BackToMenu(bool Discard);
     void BackToLevelsMenu(bool Discard);
 

@@ -19,6 +19,7 @@ public:
     static int Lives() { return CurrencyManager::Balance(CurrencyManager::ARCADE_COINS); }
     static Arcade_RCSettings& Tuning() { return Remote().RC_ArcadeSettings; }
     std::string Clock() { return TextOf("Budget/Value"); }
+    bool StoresARun() const { return HasSave("SessionFile.dat") || HasSave("temp_SessionFile.dat"); }
 
     void OpenMenu(const Arguments& arguments = {}, std::string_view profile = R"({"CookiesSeen": true})") {
         StoreProfile({}, profile);
@@ -247,12 +248,22 @@ TEST_F(ArcadeRuns, OnlineARunEndsAtTheLoginOrTheLeaderboard) {
             TapWhenReady("SignInDialog/confirmButton");
         }
         WaitForPopUp("LeaderboardPopUp");
+        EXPECT_FALSE(StoresARun());
         ASSERT_TRUE(StepUntil([&] { return SeesText("Ada"); }));
         const auto isScore = [](const ScreenView::Item& item) { return item.text == "10"; };
         EXPECT_TRUE(std::ranges::any_of(ItemsIn("LeaderboardPopUp"), isScore));
         TapWhenReady("LeaderboardPopUp/closeButton");
         Arrive("Menu");
     }
+}
+
+TEST_F(ArcadeRuns, AnEndedRunIsStoredNoMoreWhileTheLoginIsOpen) {
+    OpenMenu();
+    PlayShortRun();
+    WaitForPopUp("LoginPopUp");
+    EXPECT_FALSE(StoresARun()) << "for a kill now";
+    Quit();
+    EXPECT_FALSE(StoresARun()) << "for a quit";
 }
 
 TEST_F(ArcadeRuns, LivesComeBackForAVideoAndWithTime) {
