@@ -58,7 +58,7 @@ Result<> SavedRecord::WriteFiles() try {
     const Result<std::string> bytes = Rijndael::Encrypt(ToJson(*this), JSON_ENCRYPTED_KEY);
     if (!bytes) return Failure{bytes.Reason()};
     const Result<> twin = Files().Replace(TwinPath(), *bytes);
-    // Once the twin is in place the record is safe: a load takes the newer file.
+    // Once the twin is in place the record is safe: a load prefers it to a main file that differs.
     if (twin) std::ignore = Files().Replace(MainPath(), *bytes);
     return twin;
 } catch (const std::exception& exception) {
@@ -81,7 +81,9 @@ SavedRecord::Record SavedRecord::LoadNewest(Maker make) {
     const bool twinDiffers = twinJson && (!mainJson || *twinJson != *mainJson);
     const Record twin = twinDiffers ? Parse(*twinJson, make) : nullptr;
     LoadLock = false;
-    if (main || twin) return !main || IsNewer(twin, main) ? twin : main;
+    // The twin is put in place first, so a twin that loads and differs is the newer record, whatever the clock said
+    // when each was saved.
+    if (main || twin) return twin ? twin : main;
     if (KeepsUnreadableFiles()) {
         SetAside(MainPath());
         SetAside(TwinPath());

@@ -72,7 +72,8 @@ class Data : public SavedRecord {
 public:
     using SavedRecord::SavedRecord;
 
-    /// The newer of the two files that can be read, or else this very record.
+    /// The newer of the two files that can be read, which is the twin when both can and they differ; or else this
+    /// very record.
     std::shared_ptr<T> Load() { return std::static_pointer_cast<T>(LoadNewest(&Make)); }
 
     /// For tools: the record in one file, or null. The old form logs why a file does not decipher.

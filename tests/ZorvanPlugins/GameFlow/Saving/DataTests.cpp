@@ -96,7 +96,7 @@ TEST_F(DataTest, OpensslReadsASave) {
                                    R"(,"Saveable":true,"FirstSave":true,"text":"hello"})");
 }
 
-TEST_F(DataTest, LoadTakesTheNewerFileThatCanBeRead) {
+TEST_F(DataTest, LoadTakesATwinThatDiffersOrElseAFileThatCanBeRead) {
     const auto file = [](int time, std::string_view text, std::string_view start = "") {
         const auto json = fmt::format(R"({}{{"Save_Time_Binary":{},"text":"{}"}})", start, time, text);
         return *Rijndael::Encrypt(json, build::SaveKey);
@@ -104,9 +104,10 @@ TEST_F(DataTest, LoadTakesTheNewerFileThatCanBeRead) {
     const struct {
         std::string main, twin, expected;
     } cases[] = {
-        {file(2, "main"), file(1, "twin"), "main"},
+        // The twin is written first, so it is the newer one even when the clock was turned back in between.
+        {file(2, "main"), file(1, "twin"), "twin"},
         {file(1, "main"), file(2, "twin"), "twin"},
-        {file(1, "main"), file(1, "twin"), "main"},
+        {file(1, "main"), file(1, "twin"), "twin"},
         {file(2, "main").substr(1), file(1, "twin"), "twin"},
         {file(2, "main", "not JSON"), file(1, "twin"), "twin"},
         {file(1, "main", "\xEF\xBB\xBF"), std::string(32, 'x'), "main"},
