@@ -59,8 +59,15 @@ Result<> SavedRecord::WriteFiles() try {
     if (!bytes) return Failure{bytes.Reason()};
     const Result<> twin = Files().Replace(TwinPath(), *bytes);
     // Once the twin is in place the record is safe: a load prefers it to a main file that differs.
-    if (twin) std::ignore = Files().Replace(MainPath(), *bytes);
-    return twin;
+    if (twin) {
+        std::ignore = Files().Replace(MainPath(), *bytes);
+        return twin;
+    }
+    // An old twin that is left beside a newer main file would be taken for the newer record.
+    if (const Result<> removed = Files().Remove(TwinPath()); !removed && Files().Read(TwinPath())) return twin;
+    const Result<> main = Files().Replace(MainPath(), *bytes);
+    if (main) Trace::LogWarning("DATA: Saved without its twin, reason: " + twin.Reason());
+    return main;
 } catch (const std::exception& exception) {
     return Failure{exception.what()};
 }

@@ -136,10 +136,32 @@ TEST_F(DataTest, AFailureAtAnyStepLeavesTheOldProfileOrTheNew) {
             }
             loadedSizes.push_back(static_cast<int>(std::make_shared<Profile>()->Load()->LevelHistory.size()));
         }
-        // Write, flush and rename, for the twin and then for the main file; last, no failure.
-        EXPECT_THAT(loadedSizes, ElementsAre(1, 1, 1, 2, 2, 2, 2));
+        // Write, flush and rename, for the twin and then for the main file; last, no failure. A twin that fails
+        // alone leaves the main file to be written.
+        if (crash) {
+            EXPECT_THAT(loadedSizes, ElementsAre(1, 1, 1, 2, 2, 2, 2));
+        } else {
+            EXPECT_THAT(loadedSizes, AllOf(SizeIs(7), Each(2)));
+        }
     }
-    EXPECT_THAT(Errors(), AllOf(SizeIs(6), Each("DATA: Save Failed!, reason: disk fault")));
+    EXPECT_THAT(Errors(), AllOf(SizeIs(3), Each("DATA: Save Failed!, reason: disk fault")));
+}
+
+TEST_F(DataTest, ATwinThatCannotBeWrittenLeavesTheMainFileToBeSaved) {
+    for (const Path& blocked : {Path(twin.string() + ".scratch"), twin}) {
+        SCOPED_TRACE(blocked.filename().string());
+        Saved("old");
+        std::filesystem::remove(blocked);
+        WriteFile(blocked / "in the way", "");
+        for (const char* text : {"new", "newer"}) {
+            Saved(text);
+            EXPECT_EQ(Loaded()->text, text);
+        }
+        std::filesystem::remove_all(blocked);
+        EXPECT_EQ(Loaded()->text, "newer") << "no old twin is left to be taken for the newer";
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(Warnings(), AllOf(SizeIs(4), Each(StartsWith("Warning: DATA: Saved without its twin, reason: "))));
 }
 
 TEST_F(DataTest, NothingIsWrittenWhenUnsaveableNestedOrUnserializable) {
