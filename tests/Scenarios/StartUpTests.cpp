@@ -187,6 +187,23 @@ TEST_F(StartUp, LosingFocusSavesTheProfile) {
     EXPECT_EQ(ReadSave()["_TutorialsCompleted"], Json::array({"Seen"}));
 }
 
+TEST_F(StartUp, AFailedSaveIsToldOnceAndEachSavePointTriesAgain) {
+    StartToMenu();
+    const Path blocks[] = {DataFolder() / "ProfileFile.dat.scratch", DataFolder() / "temp_ProfileFile.dat.scratch"};
+    for (const Path& block : blocks) WriteFile(block / "in the way", "");
+    const auto told = [&] { return SeesText("Your progress could not be saved"); };
+    for (const std::string tutorial : {"First", "Second"}) {
+        Player().CompleteTutorial(tutorial);
+        Do("focus off");
+        Do("focus on");
+        EXPECT_EQ(StepUntil(told, 1), tutorial == "First") << tutorial;
+        Step(4);
+    }
+    for (const Path& block : blocks) std::filesystem::remove_all(block);
+    Do("focus off");
+    EXPECT_EQ(ReadSave()["_TutorialsCompleted"], Json::array({"First", "Second"}));
+}
+
 TEST_F(StartUp, ALevelIsResumedAfterAQuitAndAfterAKill) {
     StoreProfile({1});
     StoreSession(2);

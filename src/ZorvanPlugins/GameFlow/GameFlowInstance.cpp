@@ -4,6 +4,8 @@
 #include "ZorvanPlugins/GameFlow/Records/LevelSession.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/PopUps/PopUp.h"
+#include "ZorvanPlugins/Toasts/Toast.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 #include "ZorvanPlugins/Voltrim/ZorvanController.h"
 
 namespace zorvan {
@@ -58,6 +60,17 @@ void GameFlow_Template::BuildTestingFlow() {
 
 void GameFlow_Template::OnWake() {
     ClaimPersistent(static_cast<GameFlow&>(*this));
+    SavedRecord::OnSaveFailed.Add(this, &GameFlow_Template::OnSaveFailed);
+}
+
+void GameFlow_Template::OnSaveFailed() {
+    if (!std::exchange(saveFailureTold_, true)) Start(TellSaveFailed());
+}
+
+Routine GameFlow_Template::TellSaveFailed() {
+    auto canShow = Until([] { return Toast::initializated && Localization::Initilized; });
+    co_await canShow;
+    Toast::ShowToast(Localization::Translate(SaveFailedText));
 }
 
 void GameFlow_Template::OnDestroy() {

@@ -28,6 +28,7 @@ public:
     static constexpr auto GameBehaviour_ResourcesLocation = "GameBehaviour";
     /// The level id that stands for the profile's next level.
     static constexpr int NextLevel = -1;
+    static constexpr auto SaveFailedText = "<SAVE_FAILED>";
 
     /// Null while the loader has yet to add it, and once it is destroyed. With no loader at all, as in a scene that is
     /// run by itself, a testing app flow is built, which leaves the save files alone.
@@ -152,6 +153,9 @@ private:
     void FinishSplash();
     void ResumeStoredSession();
     void SaveProfile();
+    /// Tells the player once a run, as soon as a toast can be shown; each later save tries again all the same.
+    void OnSaveFailed();
+    Routine TellSaveFailed();
 
     int ResolveLevel(int level_id);
     bool ClosesOnLeaving() const { return !GB_SessionPersists() || GB_BackFromGameDiscardsSession(); }
@@ -161,6 +165,7 @@ private:
     /// Runs at the next change of the active scene.
     Action unicoCallback;
     bool IgnoreFirstPause = true;
+    bool saveFailureTold_ = false;
 };
 
 }  // namespace zorvan

@@ -74,7 +74,7 @@ TEST_F(Tour, MenuAndItsNotices) {
         Press(way);
     }
     // A toast is shaped around its text as it opens.
-    for (const std::string key : {"BACKTOEXIT", "NOINTERNET", "RANKING_UNAVAILABLE"}) {
+    for (const std::string key : {"BACKTOEXIT", "NOINTERNET", "RANKING_UNAVAILABLE", "SAVE_FAILED"}) {
         Stop("toast-" + key, [&] {
             if (CanTap("MainPanel/Strip")) Press("MainPanel/Strip", 0.3);
             Toast::ShowToast(Localization::Translate("<" + key + ">"));

@@ -50,8 +50,11 @@ void SavedRecord::Save() {
     Save_Time = Moment::Now();
     Save_Time_Binary = Save_Time.ToBinary();
     FirstSave = SaveLock = true;
-    if (const Result<> saved = WriteFiles(); !saved) Trace::LogError("DATA: Save Failed!, reason: " + saved.Reason());
+    const Result<> saved = WriteFiles();
     SaveLock = false;
+    if (saved) return;
+    Trace::LogError("DATA: Save Failed!, reason: " + saved.Reason());
+    OnSaveFailed.Raise();
 }
 
 Result<> SavedRecord::WriteFiles() try {

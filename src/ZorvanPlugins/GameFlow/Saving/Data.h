@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Moment.h"
 #include "Platform/FileSystem.h"
 
@@ -17,6 +18,8 @@ class JsonFields;
 class SavedRecord : public std::enable_shared_from_this<SavedRecord> {
 public:
     static const std::string_view JSON_ENCRYPTED_KEY;
+    /// After each save that left the record unwritten, so that the player can be told.
+    static inline Event<> OnSaveFailed;
 
     explicit SavedRecord(bool saveable = true) : Saveable(saveable) {}
     /// A copy has no save time and no locks.
@@ -30,7 +33,8 @@ public:
     Path MainPath() const;
     Path TwinPath() const;
 
-    /// Does nothing when the record is not saveable or is being saved. A failure is logged.
+    /// Does nothing when the record is not saveable or is being saved. A failure is logged and raises
+    /// `OnSaveFailed`.
     void Save();
     /// Deletes each of the two files that exists, the twin first.
     void DeleteFiles() const;

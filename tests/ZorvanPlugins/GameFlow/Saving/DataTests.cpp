@@ -4,6 +4,7 @@
 #include "Engine/Json/JsonFields.h"
 #include "Platform/Device.h"
 #include "Support/ChildProcess.h"
+#include "Support/Diary.h"
 #include "Support/TracedTest.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/GameFlow/Saving/Rijndael.h"
@@ -122,6 +123,8 @@ TEST_F(DataTest, LoadTakesATwinThatDiffersOrElseAFileThatCanBeRead) {
 }
 
 TEST_F(DataTest, AFailureAtAnyStepLeavesTheOldProfileOrTheNew) {
+    Diary failures;
+    SavedRecord::OnSaveFailed.Add(failures.Writes("failed"));
     const auto profile = std::make_shared<Profile>();
     for (const bool crash : {false, true}) {
         std::vector<int> loadedSizes;
@@ -145,6 +148,7 @@ TEST_F(DataTest, AFailureAtAnyStepLeavesTheOldProfileOrTheNew) {
         }
     }
     EXPECT_THAT(Errors(), AllOf(SizeIs(3), Each("DATA: Save Failed!, reason: disk fault")));
+    EXPECT_EQ(failures.Take(), "failed failed failed");
 }
 
 TEST_F(DataTest, ATwinThatCannotBeWrittenLeavesTheMainFileToBeSaved) {
