@@ -70,7 +70,6 @@ void FlowTest::StoreSession(int level, std::string_view patch) {
 void FlowTest::Store(const std::string& name, Json record, std::string_view patch) {
     record["FirstSave"] = true;
     record.merge_patch(Json::parse(patch));
-    std::filesystem::remove(DataFolder() / ("temp_" + name));
     WriteSave(name, record);
 }
 

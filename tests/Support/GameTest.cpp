@@ -85,6 +85,8 @@ Json GameTest::ReadSave(const Path& name) const {
 }
 
 void GameTest::WriteSave(const Path& name, const Json& content) const {
+    // A twin that differed would be taken for the newer record.
+    std::filesystem::remove(DataFolder() / ("temp_" + name.string()));
     WriteFile(DataFolder() / name, *platform::Encipher(content.dump(), build::SaveKey, build::SaveVector));
 }
 

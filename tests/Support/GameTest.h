@@ -59,6 +59,7 @@ public:
 
     /// A save file of the data folder, deciphered.
     Json ReadSave(const Path& name = "ProfileFile.dat") const;
+    /// The record whole: its twin goes.
     void WriteSave(const Path& name, const Json& content) const;
 
     /// The driver of a run in this process.
