@@ -66,11 +66,12 @@ Result<> SavedRecord::WriteFiles() try {
         std::ignore = Files().Replace(MainPath(), *bytes);
         return twin;
     }
-    // An old twin that is left beside a newer main file would be taken for the newer record.
-    if (const Result<> removed = Files().Remove(TwinPath()); !removed && Files().Read(TwinPath())) return twin;
-    const Result<> main = Files().Replace(MainPath(), *bytes);
-    if (main) Trace::LogWarning("DATA: Saved without its twin, reason: " + twin.Reason());
-    return main;
+    if (const Result<> main = Files().Replace(MainPath(), *bytes); !main) return main;
+    // An old twin that is left beside the new main file would be taken for the newer record. Until the main file is
+    // in place, though, it may be the only whole copy.
+    if (const Result<> removed = Files().Remove(TwinPath()); !removed && Files().Read(TwinPath())) return removed;
+    Trace::LogWarning("DATA: Saved without its twin, reason: " + twin.Reason());
+    return {};
 } catch (const std::exception& exception) {
     return Failure{exception.what()};
 }

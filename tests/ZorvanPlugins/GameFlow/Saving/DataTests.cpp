@@ -168,6 +168,15 @@ TEST_F(DataTest, ATwinThatCannotBeWrittenLeavesTheMainFileToBeSaved) {
     EXPECT_THAT(Warnings(), AllOf(SizeIs(4), Each(StartsWith("Warning: DATA: Saved without its twin, reason: "))));
 }
 
+TEST_F(DataTest, ASaveThatWritesNeitherFileKeepsTheOnlyWholeCopy) {
+    Saved("old");
+    WriteFile(main, "damaged");
+    for (const Path& file : {main, twin}) WriteFile(Path(file.string() + ".scratch") / "in the way", "");
+    Saved("new");
+    EXPECT_EQ(Loaded()->text, "old");
+    EXPECT_THAT(Errors(), ElementsAre(StartsWith("DATA: Save Failed!, reason: ")));
+}
+
 TEST_F(DataTest, NothingIsWrittenWhenUnsaveableNestedOrUnserializable) {
     const auto note = std::make_shared<Note>();
     note->Saveable = false;
