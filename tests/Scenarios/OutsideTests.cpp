@@ -162,6 +162,23 @@ TEST_F(Outside, ALevelAsksForTheRatingAndIsPlayedOnAfterTheAnswer) {
     EXPECT_EQ(ReadSave()["RatePopUpSeen"], true);
 }
 
+TEST_F(Outside, TheBackKeyPutsTheRatingAsideAndCostsOnlyTheBanner) {
+    Tune("GAME_PLAY", R"({"RATE_LEVELS": [2]})");
+    PrepareLevel(2, R"({"RatePopUpSeen": false})");
+    StartToMenu();
+    Tap("playButton");
+    WaitForPopUp("Rate");
+    Step(1);
+    Back();
+    Step(1);
+    EXPECT_FALSE(HasPopUp("Rate"));
+    EXPECT_THAT(OpenedLinks(), testing::IsEmpty());
+    EXPECT_FALSE(Sees("BannerAd"));
+    MatchPair();
+    Quit();
+    EXPECT_EQ(ReadSave()["RatePopUpSeen"], false);
+}
+
 TEST_F(Outside, SharingClosesItsTutorial) {
     StartToMenu();
     Tutorial& tutorial = *Scenes::ActiveRoot()

@@ -29,6 +29,7 @@ struct StandardPopUpTest : GameTest {
 };
 
 TEST_F(StandardPopUpTest, TimeStandsStillUntilTheFirstAnswerWhichIsTheOnlyOne) {
+    PopUp::Settings->GetPreset("Rate")->DisableBackButton = true;
     for (const char* first : {"acceptBtn", "closeBtn"}) {
         Show("Rate");
         EXPECT_EQ(Time::scale, 0);
