@@ -117,6 +117,26 @@ TEST_F(SettingsScreen, ALanguageWithNoRowSelectsNone) {
     EXPECT_EQ(Player().Settings.ChosenLanguage, Language::Spanish);
 }
 
+TEST_F(SettingsScreen, AStoredNumberThatNamesNoLanguageMarksNoneUntilThePlayerPicksOne) {
+    for (const int stray : {99, -1}) {
+        StoreProfile({}, Json{{"Settings", {{"ChosenLanguage", stray}}}}.dump());
+        StartProcess();
+        OpenSettings();
+        EXPECT_EQ(TextOf("SettingsPopUp/Title"), "Settings");
+        EXPECT_FALSE(Sees("SettingsPopUp/ActiveGO")) << stray;
+        Quit();
+        EXPECT_EQ(ReadSave()["Settings"]["ChosenLanguage"], stray);
+
+        StartProcess();
+        OpenSettings();
+        EXPECT_FALSE(Sees("SettingsPopUp/ActiveGO")) << stray;
+        Choose("French");
+        EXPECT_EQ(TextOf("SettingsPopUp/ActiveGO"), "Français");
+        Quit();
+        EXPECT_EQ(ReadSave()["Settings"]["ChosenLanguage"], static_cast<int>(Language::French));
+    }
+}
+
 TEST_F(SettingsScreen, TheWheelHasEveryLanguageAndComesToRestOnARow) {
     StartToMenu();
     OpenSettings();

@@ -7,12 +7,13 @@
 namespace zorvan {
 
 Language PlayerSettingsAccess::CurrentLanguage() {
-    return Localization::SelectedLanguage();
+    // English stands in for a stored language that names none, but the player has not chosen it.
+    return Stored().LanguageChosen() ? Localization::SelectedLanguage() : Language::Unknown;
 }
 
 void PlayerSettingsAccess::SetCurrentLanguage(Language language) {
     Localization::ChangeLanguage(language);
-    Stored().ChosenLanguage = language;
+    Stored().ChooseLanguage(language);
 }
 
 PlayerConfig& PlayerSettingsAccess::Stored() {

@@ -5,12 +5,27 @@
 namespace zorvan {
 
 void PlayerConfig_Template::Fields(JsonFields& field) {
-    EnumField(field, "ChosenLanguage", ChosenLanguage, Language::English);
+    LanguageField(field);
     field("_masterSoundVolume", masterSoundVolume_);
     field("_masterMusicVolume", masterMusicVolume_);
     field("_useNotifications", UseNotifications);
     SetMasterSoundVolume(masterSoundVolume_);
     SetMasterMusicVolume(masterMusicVolume_);
+}
+
+void PlayerConfig_Template::ChooseLanguage(Language language) {
+    ChosenLanguage = language;
+    strayLanguage_.reset();
+}
+
+void PlayerConfig_Template::LanguageField(JsonFields& field) {
+    Language stored = LanguageChosen() ? ChosenLanguage : *strayLanguage_;
+    field("ChosenLanguage", stored);
+    if (!field.IsReading()) return;
+    ChooseLanguage(stored);
+    if (IsEnumerator(stored)) return;
+    ChosenLanguage = Language::English;
+    strayLanguage_ = stored;
 }
 
 PlayerConfig::PlayerConfig(Language language, float soundVolume, float musicVolume) {

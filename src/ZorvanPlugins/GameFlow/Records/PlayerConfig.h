@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Math.h"
 #include "ZorvanPlugins/VantuLocalization/Language.h"
 
@@ -13,6 +15,12 @@ public:
     Language ChosenLanguage = Language::English;
     bool UseNotifications = true;
 
+    /// False while the stored language was a number that names none: the texts are then English, but nobody chose
+    /// it, and the number is written back as it was read.
+    bool LanguageChosen() const { return !strayLanguage_ || ChosenLanguage != Language::English; }
+    /// The player's pick, which counts as chosen from now on.
+    void ChooseLanguage(Language language);
+
     /// From 0 to 1.
     float MasterSoundVolume() const { return masterSoundVolume_; }
     float MasterMusicVolume() const { return masterMusicVolume_; }
@@ -22,7 +30,10 @@ public:
     void Fields(JsonFields& field);
 
 private:
+    void LanguageField(JsonFields& field);
+
     float masterSoundVolume_ = 1, masterMusicVolume_ = 1;
+    std::optional<Language> strayLanguage_;
 };
 
 /// The player's own settings, kept in the profile.
