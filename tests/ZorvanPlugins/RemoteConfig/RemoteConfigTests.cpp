@@ -1,4 +1,11 @@
+#include <condition_variable>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "Platform/Desktop/Cloud/RemoteDocument.h"
+#include "Platform/Desktop/System/Descriptor.h"
 #include "Platform/Services/Services.h"
 #include "Support/LoopbackServer.h"
 #include "Support/TracedTest.h"
@@ -14,6 +21,32 @@ using namespace testing;
 using Config = RemoteConfigManager;
 
 constexpr int ShippedCardAmount = 10;
+
+/// A named pipe whose writer holds it open and says nothing, for ten seconds or until the pipe is dropped.
+class SilentPipe {
+public:
+    explicit SilentPipe(Path path) : path_(std::move(path)) {
+        ::mkfifo(path_.c_str(), 0600);
+        writer_ = std::jthread([this](std::stop_token stop) {
+            const platform::Descriptor end(::open(path_.c_str(), O_WRONLY | O_CLOEXEC));
+            std::mutex mutex;
+            std::unique_lock lock(mutex);
+            std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10), [] { return false; });
+        });
+    }
+    ~SilentPipe() {
+        writer_.request_stop();
+        // A writer that no reader ever met is still opening its end.
+        const platform::Descriptor reader(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        writer_.join();
+    }
+
+    std::string Address() const { return "file:" + path_.string(); }
+
+private:
+    const Path path_;
+    std::jthread writer_;
+};
 
 class RemoteConfigTest : public TracedTest {
 protected:
@@ -100,6 +133,17 @@ TEST_F(RemoteConfigTest, AFailedFetchKeepsTheValuesActivatedEarlier) {
     EXPECT_EQ(CardAmount(), 7);
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(Config::isRemoteConfigInitialized);
+}
+
+TEST_F(RemoteConfigTest, AFileIsReadWithinTheTimeAndSizeOfADownload) {
+    {
+        const SilentPipe pipe(temp / "pipe");
+        RunAt(pipe.Address());
+    }
+    RunAt("file:/dev/zero");
+    EXPECT_EQ(CardAmount(), ShippedCardAmount);
+    EXPECT_THAT(LogLines("Cannot fetch the remote values"),
+                ElementsAre(HasSubstr("did not end within 5 s"), HasSubstr("larger than 5242880 bytes")));
 }
 
 TEST_F(RemoteConfigTest, AFetchThatNeverEndsTimesOut) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Clock.h"
+#include "Platform/Desktop/System/BoundedRead.h"
 #include "Platform/Device.h"
 #include "Platform/Dispatcher.h"
 #include "Platform/Http.h"
@@ -14,7 +15,9 @@ namespace zorvan::platform {
 namespace {
 
 constexpr std::string_view FileScheme = "file:";
+/// A document comes in by these limits, whether it is downloaded or read from a file.
 constexpr float FetchTimeoutSeconds = 5;
+constexpr std::size_t FetchMaxBytes = 5 << 20;
 constexpr double ClockTicksPerSecond = 1e7;
 
 Path ActivatedFile() {
@@ -83,11 +86,15 @@ void RemoteDocument::Fetch(float cacheSeconds, Completion<> done) {
 }
 
 void RemoteDocument::Download(Completion<std::string> done) const {
-    if (address_.empty() || address_.starts_with(FileScheme)) {
-        auto document = address_.empty() ? Result<std::string>("{}") : device.files->Read(PathOfAddress(address_));
-        return device.dispatcher->Post([done, document = std::move(document)] { done(document); });
+    if (address_.empty()) return device.dispatcher->Post([done] { done(std::string("{}")); });
+    if (address_.starts_with(FileScheme)) {
+        // Anything may stand at the path, such as a pipe that never ends, so it is read as a download is.
+        return device.dispatcher->Offload([done, path = PathOfAddress(address_)] {
+            Result<std::string> document = ReadWithin(path, FetchMaxBytes, FetchTimeoutSeconds);
+            device.dispatcher->Post([done, document = std::move(document)] { done(document); });
+        });
     }
-    device.http->Send({.url = address_, .timeoutSeconds = FetchTimeoutSeconds},
+    device.http->Send({.url = address_, .timeoutSeconds = FetchTimeoutSeconds, .maxBytes = FetchMaxBytes},
                       [done](const Result<HttpResponse>& response) { done(BodyOf(response)); });
 }
 
