@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Callback.h"
 #include "Engine/Json/JsonFields.h"
+#include "Platform/FileSystem.h"
 
 namespace zorvan {
 
-/// The files that ship with the game. One that is missing or malformed logs one error line and loads as null.
+/// The files that ship with the game. One that is missing or malformed logs one error line and loads as null, but for
+/// a replaced settings asset that does not read as its record, which gives way to the shipped one.
 class Assets {
 public:
     /// A key with its backslashes turned into slashes.
@@ -24,8 +27,12 @@ public:
     static std::shared_ptr<T> Load(std::string_view key) {
         std::any& slot = Slot(key);
         if (!slot.has_value()) {
-            auto asset = std::make_shared<T>();
-            const bool loaded = ReadSettings(key, [&asset](JsonNode root) { JsonFields::Read(root, *asset); });
+            std::shared_ptr<T> asset;
+            // Each copy is read into a record of its own, since a failure leaves it half filled.
+            const bool loaded = ReadSettings(key, [&asset](JsonNode root) {
+                asset = std::make_shared<T>();
+                JsonFields::Read(root, *asset);
+            });
             slot = loaded ? asset : nullptr;
         }
         const auto* asset = std::any_cast<std::shared_ptr<T>>(&slot);
@@ -47,6 +54,8 @@ public:
 
 private:
     static std::any& Slot(std::string_view key);
+    /// Every copy of an asset, the replacement first and the shipped one last.
+    static Result<std::vector<Path>> Copies(std::string_view path);
     static bool ReadSettings(std::string_view key, const std::function<void(JsonNode)>& read);
 };
 

@@ -285,7 +285,7 @@ TEST_F(Ranking, WithNoDatabaseNobodyIsSignedInAndTheRankingCloses) {
 }
 
 TEST_F(Ranking, WithoutTheOnlineServiceBothPopUpsFail) {
-    WriteAsset("Settings/CloudDBSettings.json", "damaged");
+    WriteAsset("Settings/ZorvanControllerSettings.json", R"({"Links": [{"zorvanName": "CloudDB", "active": false}]})");
     StartToMenu();
     ASSERT_FALSE(ZorvanMultiplayer::i());
     OpenLogin();

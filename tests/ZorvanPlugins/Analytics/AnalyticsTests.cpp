@@ -130,12 +130,13 @@ TEST_F(AnalyticsTest, CountedSlotsSendEveryNthCountAndSaturate) {
     EXPECT_THAT(TakeEvents(), ElementsAre("T=2147483647"));
 }
 
-TEST_F(AnalyticsTest, BrokenSettingsCostTheEventsAndNothingElse) {
+TEST_F(AnalyticsTest, BrokenSettingsGiveWayToTheShippedOnes) {
     WriteAsset("Settings/AnalyticsSettings.json", "[");
     WriteAsset("Settings/SessionAnalyticsSettings.json", R"({"_iOSApiKey": "key"})");
     StartAds();
     Analytics::i()->FireArcadeGameAnalytics(1);
-    EXPECT_THAT(ServiceCalls("analytics"), testing::IsEmpty());
+    EXPECT_THAT(ServiceCalls("analytics"), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(LogLines("Cannot load"), testing::ElementsAre(testing::HasSubstr("Settings/AnalyticsSettings.json")));
 }
 
 TEST_F(AnalyticsTest, TheSocialNetworkHearsOfEveryReturnAndNoKeyIsLogged) {
