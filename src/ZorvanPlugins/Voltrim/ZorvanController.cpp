@@ -6,6 +6,14 @@
 #include "ZorvanPlugins/Voltrim/ZorvanInitializer.h"
 
 namespace zorvan {
+namespace {
+
+void LogDuplicate(const std::string& name) {
+    Trace::LogError("ZorvanController: Error when loading a Zorvan! Another Zorvan " + name +
+                    " is already initialized!, Please check Zorvan Names for duplicates");
+}
+
+}  // namespace
 
 void ZorvanInitializer::AttachToZorvanInitialization(std::string_view name,
                                                      std::shared_ptr<ZorvanInitializer> initializer) {
@@ -27,13 +35,25 @@ void ZorvanController::AttachInitialization(std::string_view zorvanName,
 
 void ZorvanController::OnWake() {
     Object().KeepAcrossScenes();
-    if (const auto settings = mySettings()) TotalList = settings->Links;
+    if (const auto settings = mySettings()) TakeLinks(settings->Links);
     ZorvansReady.clear();
     RequiredZorvans.clear();
     for (const ZorvanLinker& link : TotalList) {
         if (link.Required && link.Active) RequiredZorvans.push_back(link.ZorvanName);
     }
     ZorvanFinished = RequiredZorvans.empty();
+}
+
+void ZorvanController::TakeLinks(const std::vector<ZorvanLinker>& links) {
+    TotalList.clear();
+    for (const ZorvanLinker& link : links) {
+        // A later entry of a name has no initializer, so it would report ready before the module had even begun.
+        if (std::ranges::count(TotalList, link.ZorvanName, &ZorvanLinker::ZorvanName) == 0) {
+            TotalList.push_back(link);
+        } else {
+            LogDuplicate(link.ZorvanName);
+        }
+    }
 }
 
 void ZorvanController::OnStart() {
@@ -68,10 +88,7 @@ void ZorvanController::ReportReady(const std::string& name, bool required) {
             "ZorvanController: Error when loading a Zorvan! Another Required Zorvan is already initialized or " + name +
             " is not onthe list!, Please check Zorvan Names for duplicates");
     }
-    if (std::ranges::count(ZorvansReady, name) > 0) {
-        return Trace::LogError("ZorvanController: Error when loading a Zorvan! Another Zorvan " + name +
-                               " is already initialized!, Please check Zorvan Names for duplicates");
-    }
+    if (std::ranges::count(ZorvansReady, name) > 0) return LogDuplicate(name);
     ZorvansReady.push_back(name);
 }
 

@@ -30,6 +30,8 @@ public:
     void OnStart() override;
 
 private:
+    /// The registry's entries, each name once.
+    void TakeLinks(const std::vector<ZorvanLinker>& links);
     Routine StartModule(ZorvanLinker link);
     bool IsSatisfied(const std::string& dependency) const;
     static void ReportReady(const std::string& name, bool required);
