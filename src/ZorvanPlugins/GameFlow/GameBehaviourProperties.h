@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "ZorvanPlugins/GameFlow/GameBehaviour.h"
@@ -9,6 +10,8 @@ namespace zorvan {
 /// The app flow's settings, and its read-only view of each.
 class GameBehaviourProperties {
 public:
+    static constexpr float LongestSplashWait = 10;
+
     /// Never null. Until the asset arrives it holds the defaults, except that sessions do not persist.
     std::shared_ptr<GameBehaviour> gameBehaviour =
         std::make_shared<GameBehaviour>(GameBehaviour{.SessionPersists = false});
@@ -44,7 +47,8 @@ public:
     auto GB_SessionPersists() const { return gameBehaviour->SessionPersists; }
 
     auto VersionCode() const { return gameBehaviour->VersionCode; }
-    auto WaitAfterAnimation() const { return gameBehaviour->WaitAfterAnimation; }
+    /// In seconds. However long the settings ask for, the splash ends.
+    float WaitAfterAnimation() const { return std::clamp(gameBehaviour->WaitAfterAnimation, 0.f, LongestSplashWait); }
     auto SplashToMenu_LoadingScreen() const { return gameBehaviour->SplashToMenu_LoadingScreen; }
     auto MenuToGame_LoadingScreen() const { return gameBehaviour->MenuToGame_LoadingScreen; }
     auto GameToMenu_LoadingScreen() const { return gameBehaviour->GameToMenu_LoadingScreen; }

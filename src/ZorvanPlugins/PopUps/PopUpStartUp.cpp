@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Assets/Assets.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Canvas.h"
@@ -10,6 +12,9 @@
 
 namespace zorvan {
 namespace {
+
+/// The pool grows when all of its pop-ups are in use, so a start never needs to make more than a few.
+constexpr int MostInstancesAtStart = 8;
 
 void LogFailedStart(const std::string& reason) {
     Log::Error("PopUp Initialization Failed: " + reason);
@@ -63,7 +68,8 @@ void PopUp_Template::BuildStandardPools() {
     initializated = !problem.empty();
     if (initializated) return LogFailedStart(problem);
     for (const PopUpPrefab& prefab : Settings->Prefabs) {
-        for (int made = 0; made < prefab.PopUpsToInitialize && MakeInstance(prefab);) ++made;
+        const int count = std::min(prefab.PopUpsToInitialize, MostInstancesAtStart);
+        for (int made = 0; made < count && MakeInstance(prefab);) ++made;
     }
     if (!GameFlow::isThisInstanceTest) StartRechargeAdvancedPopUps({this, [] { initializated = true; }});
 }

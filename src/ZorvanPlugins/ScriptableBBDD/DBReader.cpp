@@ -50,7 +50,11 @@ int DBReader_Template::GetMaxLevel() {
 
 int DBReader_Template::GetMaxTile() {
     if (GetMaxLevel() < 1) return -1;
-    return std::ranges::max_element(LevelTable()->LevelParameters_list, {}, &LevelParameters::ParentLevel)->ParentLevel;
+    const int highest =
+        std::ranges::max_element(LevelTable()->LevelParameters_list, {}, &LevelParameters::ParentLevel)->ParentLevel;
+    // Tiles count from 1 and each holds a level, so a table cannot have more of them than of levels, whatever a row
+    // says; the map loops over them and lays them out.
+    return std::clamp(highest, 0, GetMaxLevel());
 }
 
 std::vector<int> DBReader_Template::GetLevelsAtTile(int tile_ID) {

@@ -1,10 +1,18 @@
 #include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 
+#include <algorithm>
+
 #include "Engine/Sound/AudioPlayer.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundDiagnostics.h"
 #include "ZorvanPlugins/SoundFrameWork/SoundStore.h"
 
 namespace zorvan {
+namespace {
+
+/// More could never be heard apart, and each one costs a source of the sound device.
+constexpr int MostSoundChannels = 32;
+
+}  // namespace
 
 void SoundSystem::Play(std::string_view alias) {
     if (!alias.empty() && i()) i()->PlayClipAlias(alias);
@@ -28,7 +36,7 @@ void SoundSystem::ReDoSettings() {
 void SoundSystem::BuildChannels() {
     sources.clear();
     childs.clear();
-    const int count = std::max(NumberOfSoundChannels, 0);
+    const int count = std::clamp(NumberOfSoundChannels, 0, MostSoundChannels);
     while (Object().ChildCount() > count) Object().Child(Object().ChildCount() - 1).Destroy();
     while (Object().ChildCount() < count) Object().AddChild("");
     for (SceneObject* child : Object().Children()) {
