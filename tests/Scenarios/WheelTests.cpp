@@ -105,6 +105,28 @@ TEST_F(WheelTest, EverySlicePaysWhatThePointerShows) {
     }
 }
 
+TEST_F(WheelTest, ASliceOfNothingLooksLikeNoPrize) {
+    StartInMenu();
+    TapWhenReady("ShowRouletteUI");
+    WaitForPopUp("RoulettePopUp");
+    Step(1);
+    const std::vector<ScreenView::Item> wheel = ItemsIn("RoulettePopUp/Wheel");
+    std::map<std::string, std::string> pictureOf;
+    for (const ScreenView::Item& number : wheel) {
+        if (!number.path.ends_with("/RewardText")) continue;
+        const ScreenView::Item* nearest = nullptr;
+        for (const ScreenView::Item& picture : wheel) {
+            if (!picture.path.ends_with("/RewardImage")) continue;
+            const float distance = Distance(picture.rect.Center(), number.rect.Center());
+            if (!nearest || distance < Distance(nearest->rect.Center(), number.rect.Center())) nearest = &picture;
+        }
+        ASSERT_TRUE(nearest) << *number.text;
+        pictureOf[*number.text] = nearest->sprite.value_or("");
+    }
+    ASSERT_TRUE(pictureOf.contains("+0") && pictureOf.contains("+300")) << testing::PrintToString(pictureOf);
+    EXPECT_THAT(pictureOf["+0"], testing::Not(testing::AnyOf("", pictureOf["+300"], pictureOf["+100"])));
+}
+
 TEST_F(WheelTest, AWheelLeftAloneStopsByItselfAndItsPrizeIsSaved) {
     StartProcess();
     WaitForScene("Menu");

@@ -45,6 +45,7 @@ void BuildPrizePicture(SceneObject& slate, const char* sprite) {
     RouletteSlate_Text& front = slate.Add<RouletteSlate_Text>();
     front.RewardImage = kit::Picture(AddSliceContent(slate), "RewardImage", At({0, 280}, Square(128)), sprite);
     front.CoinsSprites = {"Large/coin", "Large/coin", "Large/money-bag"};
+    front.NothingSprite = "Large/empty-nest";
 }
 
 void BuildPrizeAmount(SceneObject& slate) {

@@ -18,10 +18,12 @@ void RouletteSlate_Text::Initialize(float rotation, const Roulette_Loot& data, f
     const RewardData* reward = data.Reward();
     if (!reward) return;
     if (RewardText) RewardText->SetText(reward->AmountText(false));
+    if (!RewardImage) return;
+    const bool wins = reward->Amount > 0 || reward->VideoRewarded_Amount > 0;
+    if (!wins && NothingSprite) return RewardImage->SetSprite(NothingSprite);
     const bool hasCoins = data.Tier >= 1 && data.Tier <= std::ssize(CoinsSprites);
-    if (RewardImage && hasCoins && reward->Currency_Key == RewardData::COINS_CURR_KEY) {
+    if (hasCoins && reward->Currency_Key == RewardData::COINS_CURR_KEY)
         RewardImage->SetSprite(CoinsSprites[data.Tier - 1]);
-    }
 }
 
 }  // namespace zorvan

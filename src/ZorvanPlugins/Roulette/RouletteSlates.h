@@ -29,6 +29,8 @@ public:
     Handle<Image> RewardImage;
     /// The pictures of coin prizes, from tier 1.
     std::vector<Sprite> CoinsSprites;
+    /// The picture of a prize of nothing, which no coin picture may stand for.
+    Sprite NothingSprite;
 
     void Initialize(float rotation, const Roulette_Loot& data, float size);
 };
