@@ -1,6 +1,7 @@
 #include "Screens/Kit/Buttons.h"
 
 #include "Engine/Animation/Animator.h"
+#include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan::kit {
 namespace {
@@ -33,18 +34,21 @@ ButtonPaint& PaintOf(const TButton& button) {
     return *Handle(button.Object().Get<ButtonPaint>());
 }
 
-/// The slab moves inside the button, so that the place of a tap holds still and screens may animate the whole.
+/// The slab moves inside the button, so that the place of a tap holds still and screens may animate the whole. A
+/// dialog hides its buttons as it closes, but the one just tapped should leave with the dialog, not before it: there,
+/// hiding leaves the button as it is.
 Animator& AnimateButton(SceneObject& root, const Slab& slab, float lip) {
     Animator& animator = root.Add<Animator>();
     animator.realTime = true;
     SceneObject& body = slab.root;
     const auto still = [&body](Curve scale) { return Clip().Scale(body, std::move(scale)).Rotation(body, 0); };
+    const bool leavesWithDialog = root.GetAbove<Template_Animation_UIPanel>() != nullptr;
     animator.Layer(0)
         .State("Idle", still(1))
         .State("pulse", still({{0, 1}, {0.15f, 0.96f}, {0.4f, 1}}))
         .State("shake", Clip().Scale(body, 1).Rotation(body, {{0, 0}, {0.1f, 4}, {0.3f, -4}, {0.45f, 2}, {0.6f, 0}}))
         .State("Show", still({{0, 0}, {0.3f, 1, Ease::OutBack}}))
-        .State("Hide", still({{0, 1}, {0.15f, 0, Ease::In}}));
+        .State("Hide", leavesWithDialog ? still(1) : still({{0, 1}, {0.15f, 0, Ease::In}}));
 
     AnimatorLayer& press = animator.Layer(1);
     press.State("Raised", Clip().MoveY(slab.face.Object(), 0))
