@@ -1,4 +1,9 @@
+#include "Game/Controllers/GameController.h"
+#include "Screens/Device/Ads/AdViews.h"
 #include "Support/AdsTest.h"
+#include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/GameFlow/Records/Profile.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 
@@ -16,6 +21,24 @@ TEST_F(AdViewTest, AMinimisedVideoEarnsNothing) {
     EXPECT_EQ(completed, 0);
     Step(1);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(AdViewTest, NoTipPointsAtTheLightBulbBeforeTheFirstHintsAreHandedOut) {
+    StartAds();
+    const auto tipsShown = [this] {
+        std::set<std::string> tips;
+        for (std::size_t view = 0; view < 2 * AdTips.size(); ++view) {
+            AdManager::Banner_Hide();
+            AdManager::Banner_Show();
+            Step(0.5);
+            tips.insert(TextOf("BannerAd/Tip"));
+        }
+        return tips;
+    };
+    const std::string bulb = Localization::Translate("<AD_TIP_HINT>");
+    EXPECT_FALSE(tipsShown().contains(bulb));
+    GameFlow::CurrentProfile()->CompleteTutorial(GameController::HintTutorial);
+    EXPECT_TRUE(tipsShown().contains(bulb));
 }
 
 }  // namespace zorvan

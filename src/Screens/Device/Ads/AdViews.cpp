@@ -2,11 +2,20 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Canvas.h"
+#include "Game/Controllers/GameController.h"
 #include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
+#include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
+
+bool HintsHandedOut() {
+    const Profile* profile = GameFlow::CurrentProfile();
+    return profile && profile->IsTutorialCompleted(GameController::HintTutorial);
+}
+
 namespace {
 
 /// Stops game time and takes the back key for as long as it is live.

@@ -16,11 +16,17 @@ struct AdTip {
     const char* text;
     const char* picture;
     theme::Gradient background;
+    /// Whether the player can follow the tip yet, when it points at something that comes later.
+    bool (*applies)() = nullptr;
 };
 
+/// The light bulb gives nothing but a video offer until the hint tutorial has handed out the first hints.
+bool HintsHandedOut();
+
+/// The first applies to every player.
 inline constexpr std::array AdTips{
     AdTip{"<AD_TIP_STREAK>", "Large/party-popper", {Color::Hex(0x1FA7B8), Color::Hex(0x2563C9)}},
-    AdTip{"<AD_TIP_HINT>", "Large/light-bulb", {Color::Hex(0x8A4FE0), Color::Hex(0x4536B8)}},
+    AdTip{"<AD_TIP_HINT>", "Large/light-bulb", {Color::Hex(0x8A4FE0), Color::Hex(0x4536B8)}, &HintsHandedOut},
     AdTip{"<AD_TIP_GIFT>", "Large/wrapped-gift", {Color::Hex(0x2DB57F), Color::Hex(0x16808C)}},
     AdTip{"<AD_TIP_CORNERS>", "Large/fox", {Color::Hex(0x3A9BEA), Color::Hex(0x5B49D6)}},
     AdTip{"<AD_TIP_ARCADE>", "Large/joystick", {Color::Hex(0xFF9A3D), Color::Hex(0xE2466F)}},

@@ -136,7 +136,11 @@ Component& HouseAds::Host() {
 }
 
 const AdTip& HouseAds::NextTip() {
-    return AdTips[nextTip_++ % AdTips.size()];
+    for (std::size_t tried = 0; tried < AdTips.size(); ++tried) {
+        const AdTip& tip = AdTips[nextTip_++ % AdTips.size()];
+        if (!tip.applies || tip.applies()) return tip;
+    }
+    return AdTips.front();
 }
 
 }  // namespace zorvan
