@@ -21,6 +21,8 @@ public:
     void OnWake() override;
 
 private:
+    /// Its own sound, of the level completed, plays.
+    std::string_view OpeningSound() const override { return ""; }
     void PlayExit() override;
 };
 

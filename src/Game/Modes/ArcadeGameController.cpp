@@ -12,6 +12,12 @@
 #include "ZorvanPlugins/TimeSystem/TimeSystem.h"
 
 namespace zorvan {
+namespace {
+
+/// The clock has run out, and with it the run, unless the player pays to go on.
+constexpr auto TimeUpSound = "time_up";
+
+}  // namespace
 
 int ArcadeGameController::Level() {
     return Session().Parameters.ID;
@@ -90,7 +96,12 @@ void ArcadeGameController::AddToScore(int points) {
 
 void ArcadeGameController::CheckLevelFinished() {
     if (IsResultDecided() || (PairsLeft() > 0 && !timer.IsOver())) return;
-    PairsLeft() > 0 ? RunOut() : DecideResult();
+    if (PairsLeft() > 0) {
+        SoundSystem::Play(TimeUpSound);
+        RunOut();
+    } else {
+        DecideResult();
+    }
     LevelFinished();
 }
 

@@ -26,6 +26,9 @@ protected:
 
     void PlayExit() override;
 
+    /// Its own sound, of defeat, plays as it opens.
+    std::string_view OpeningSound() const override { return ""; }
+
 private:
     void OnActiveButtons(bool active);
     void RewardCompletedSucess() override;

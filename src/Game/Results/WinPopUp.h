@@ -28,6 +28,10 @@ public:
 
     void OnWake() override { InitializeButton(); }
 
+protected:
+    /// Its own sound, of the level completed, plays.
+    std::string_view OpeningSound() const override { return ""; }
+
 private:
     void InitializeButton() { InitContinueButton(); }
     void InitContinueButton();

@@ -1,17 +1,21 @@
 #include "ZorvanPlugins/PopUps/AdvancedPopUp.h"
 
 #include "Engine/UI/Canvas.h"
+#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 #include "ZorvanPlugins/Widgets/TButton.h"
 #include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan {
 
 void AdvancedPopUp::Open() {
+    // Starting afresh while open is no new opening to be heard.
+    const bool wasOpen = IsOpen();
     FinishClose();
     StopRoutines();
     Object().SetActive(true);
     _interactable = false;
     SetStage(Stage::Open);
+    if (!wasOpen) SoundSystem::Play(OpeningSound());
     InitializePopUp();
 }
 

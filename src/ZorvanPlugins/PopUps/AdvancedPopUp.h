@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "Engine/Scene/Component.h"
 
@@ -8,6 +9,9 @@ namespace zorvan {
 
 class TButton;
 class Template_Animation_UIPanel;
+
+/// What the opening of a pop-up sounds like, unless the pop-up has a sound of its own.
+inline constexpr auto PopUpOpeningSound = "PopUp_open";
 
 /// Base of the hand-made pop-ups that `PopUp::ShowAdvancedPopUp` opens by alias. One instance serves the whole run,
 /// and is also activated for a frame on the splash without being opened: bind buttons in `OnWake`, and do the work of
@@ -45,6 +49,8 @@ public:
     void OnDisable() override;
 
 protected:
+    /// Played as an opening begins. One that plays a sound of its own as it opens gives none here.
+    virtual std::string_view OpeningSound() const { return PopUpOpeningSound; }
     /// A click of `button`, if there is one, runs `action` while the pop-up is open.
     void Bind(const Handle<TButton>& button, Action action);
     /// The owner for listeners and callbacks that must not outlast this opening: they go at its first close.

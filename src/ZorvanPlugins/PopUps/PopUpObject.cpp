@@ -5,6 +5,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
+#include "ZorvanPlugins/PopUps/AdvancedPopUp.h"
+#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
 #include "ZorvanPlugins/Widgets/TButton.h"
 
@@ -35,6 +37,7 @@ void PopUpObject::Show(std::shared_ptr<PopUpPreset> pc) {
     myConfig = std::move(pc);
     stage_ = Stage::Asking;
     MainPanel->SetActive(true);
+    SoundSystem::Play(PopUpOpeningSound);
     if (!myConfig->DisableBackButton && GameFlow::i())
         GameFlow::i()->OnAndroidBackButtonPress.AddUnique({this, &PopUpObject::OnAndroidBackPress});
     ChoseType();

@@ -64,6 +64,10 @@ public:
     void ANIMATOR_Rewards_Opened();
     void ANIMATOR_CLOSEPOPUP() { ClosePopUp(); }
 
+protected:
+    /// The chest sounds as it bursts open.
+    std::string_view OpeningSound() const override { return ""; }
+
 private:
     /// What the next opening shows, and how.
     struct Order {

@@ -33,6 +33,8 @@ public:
     void after_RewardedPanel(int amount, bool wasRewarded);
 
 private:
+    /// It plays its own opening sound.
+    std::string_view OpeningSound() const override { return ""; }
     void PlayExit() override;
 };
 
