@@ -37,4 +37,8 @@ public:
     Result<> Replace(const Path& path, std::string_view bytes);
 };
 
+/// The address of a file or folder for the desktop's own handler: absolute, with every byte of the path escaped but
+/// letters, digits, "-._~" and the separators, so that no character of a name can change what the address says.
+std::string FileUrl(const Path& path);
+
 }  // namespace zorvan::platform

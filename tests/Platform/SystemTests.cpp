@@ -42,6 +42,16 @@ TEST(DiskFiles, AFileOf2GiBIsNotRead) {
     EXPECT_THAT(files.Read(path).Reason(), testing::HasSubstr("2 GiB or larger"));
 }
 
+TEST(FileUrls, AreAbsoluteAndEscapeEverythingThatCouldChangeTheAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/share.png", "file:///tmp/share.png"},
+        {"/home/a b/100%#?.png", "file:///home/a%20b/100%25%23%3F.png"},
+        {"/x/./y/../caf\xC3\xA9;rm -rf", "file:///x/caf%C3%A9%3Brm%20-rf"},
+    };
+    for (const auto& [path, url] : cases) EXPECT_EQ(FileUrl(path), url) << path;
+    EXPECT_EQ(FileUrl("share.png"), "file://" + (std::filesystem::current_path() / "share.png").string());
+}
+
 TEST(Logs, AFullFileMakesWayAlsoAcrossRuns) {
     const TempFolder folder;
     for (const char* line : {"one", "two", "six", "ten", "end"}) CappedFile(folder / "log", 8).Append(line);

@@ -74,7 +74,13 @@ TEST_F(Outside, TheShareSheetShowsTheStoreLinkAndKeepsTheBackKeyFromTheGame) {
     Share::ShareWithSCREENSHOT();
     Step(0.5);
     EXPECT_TRUE(Sees("ShareSheet/Thumbnail"));
+    EXPECT_FALSE(SeesText(CaptureFile().filename().string())) << "a raw path is no help to the player";
     EXPECT_EQ(ServiceCalls("share").at(1)["file"], CaptureFile().string());
+    TapWhenReady("ShareSheet/OpenPicture");
+    TapWhenReady("ShareSheet/OpenFolder");
+    Step(0.3);
+    EXPECT_THAT(OpenedLinks(),
+                testing::ElementsAre(platform::FileUrl(CaptureFile()), platform::FileUrl(CaptureFile().parent_path())));
     constexpr std::size_t ColourTypeAt = 25, TrueColour = 2;
     EXPECT_EQ(ReadFile(CaptureFile()).at(ColourTypeAt), TrueColour);
     EXPECT_THAT(heard, testing::ElementsAre(false, true));

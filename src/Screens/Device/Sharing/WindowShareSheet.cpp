@@ -9,6 +9,8 @@
 #include "Engine/UI/Button.h"
 #include "Platform/Device.h"
 #include "Platform/Logs.h"
+#include "Platform/Services/LinkOpener.h"
+#include "Platform/Services/Services.h"
 #include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
@@ -49,11 +51,19 @@ Sprite SharedThumbnail(const Path& file) {
     return {texture, {{}, Vec2(bitmap->width, bitmap->height)}, file.filename().string()};
 }
 
+/// A desktop has no share sheet, so the player takes the picture on from where it lies, with the desktop's own
+/// handler: the address is a file's, never a command.
+void AddFileButton(SceneObject& paper, std::string name, float x, std::string caption, const Path& opened) {
+    const Place place = At(anchor::Top, {x, -85 - SharedPictureHeight}, {390, 110});
+    AnimTButton& button = kit::TextButton(paper, std::move(name), place, theme::Snow, std::move(caption));
+    button.OnClick.Add(&button, [url = platform::FileUrl(opened)] { platform::services.links->Open(url); });
+}
+
 void AddSharedFile(SceneObject& paper, const Path& file) {
     const Place place = At(anchor::Top, {0, -115 - (SharedPictureHeight - 90) / 2}, {800, SharedPictureHeight - 90});
     if (const Sprite thumbnail = SharedThumbnail(file)) kit::Picture(paper, "Thumbnail", place, thumbnail);
-    kit::Caption(paper, "File", At(anchor::Top, {0, -75 - SharedPictureHeight}, {820, 90}), file.string(),
-                 {.size = theme::SmallestText, .color = theme::SoftInk});
+    AddFileButton(paper, "OpenPicture", -205, "<SHARE_OPEN_PICTURE>", file);
+    AddFileButton(paper, "OpenFolder", 205, "<SHARE_OPEN_FOLDER>", file.parent_path());
 }
 
 void AddCopyButton(SceneObject& paper, const std::string& text) {

@@ -7,7 +7,8 @@ namespace zorvan {
 
 class SceneObject;
 
-/// The desktop's share sheet: it rises over the game, shows what is being shared and copies the text.
+/// The desktop's share sheet: it rises over the game, shows what is being shared and copies the text. A shared picture
+/// is opened, or shown in its folder, by the desktop's own handler.
 class WindowShareSheet : public platform::ShareSheet {
 public:
     /// Replaces a sheet that is still open.
