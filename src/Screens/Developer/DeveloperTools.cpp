@@ -6,6 +6,7 @@
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/Ads/Testing/TestAds.h"
 #include "ZorvanPlugins/DebugTools/DebugPanel.h"
+#include "ZorvanPlugins/Widgets/SafeAreaHelper.h"
 
 namespace zorvan {
 namespace {
@@ -18,6 +19,26 @@ fps& AddFrameRate(SceneObject& tools) {
     auto& counter = pill.root.Add<fps>();
     counter.texto = pill.text;
     return counter;
+}
+
+/// The phone's own black cut-outs in the strips that the simulated safe area leaves: the notch at the top, or at the
+/// left of a phone on its side, and the home bar at the bottom. Above everything, as the glass is, and deaf to taps.
+void AddSimulatedNotch(SceneObject& tools) {
+    constexpr float Radius = 44;
+    constexpr int AboveEverything = theme::order::Device + 100;
+    SceneObject& canvas = kit::ScreenCanvas(tools, "SimulatedNotch", AboveEverything);
+    SafeAreaHelper& helper = canvas.Add<SafeAreaHelper>();
+    const auto zone = [&canvas](const char* name) -> SceneObject& { return kit::Group(canvas, name, Fill()); };
+    // Each reaches past the edge of the screen by its radius, so that only the inner corners are round.
+    SceneObject& top = zone("Top");
+    kit::Rounded(top, "Notch", {{0.28f, 0}, {0.72f, 1}, {0, Radius / 2}, {0, Radius}}, Color::Black(), Radius);
+    SceneObject& left = zone("Left");
+    kit::Rounded(left, "Notch", {{0, 0.28f}, {1, 0.72f}, {-Radius / 2, 0}, {Radius, 0}}, Color::Black(), Radius);
+    SceneObject& bottom = zone("Bottom");
+    kit::Rounded(bottom, "HomeBar", At({}, {380, 14}), Color::Black().WithAlpha(0.55f), 7);
+    helper.TopSafeZoneRT = top;
+    helper.LeftSafeZoneRT = left;
+    helper.BottomSafeZoneRT = bottom;
 }
 
 void ToggleFrameRate(fps& counter) {
@@ -66,15 +87,26 @@ void BuildDeveloperTools(SceneObject& tools) {
     panel.logsPanel =
         kit::Rounded(sheet.paper, "logsPanel", At(anchor::Top, {0, -830}, {800, 120}), theme::Sand, 36).Object();
     panel.InterstitialCheckText = kit::Caption(*panel.logsPanel, "InterstitialCheckText", Fill(8), "", {.size = 40});
+    AddSimulatedNotch(tools);
+}
+
+SceneObject& DeveloperTools() {
+    if (SceneObject* tools = Scenes::KeptRoot().FindChild(DeveloperToolsName)) return *tools;
+    SceneObject& tools = Scenes::KeptRoot().AddChild(DeveloperToolsName, BuildDeveloperTools);
+    // The counter hides itself as it wakes, and only now has it woken.
+    ToggleFrameRate(*tools.GetBelow<fps>(true));
+    return tools;
 }
 
 }  // namespace
 
+void StartDeveloperTools() {
+    if (platform::device.facts.developer) DeveloperTools();
+}
+
 void AddDeveloperButton(SceneObject& stage, Place place) {
     if (!platform::device.facts.developer) return;
-    SceneObject* tools = Scenes::KeptRoot().FindChild(DeveloperToolsName);
-    if (!tools) tools = &Scenes::KeptRoot().AddChild(DeveloperToolsName, BuildDeveloperTools);
-    DebugPanel* panel = tools->GetBelow<DebugPanel>(true);
+    DebugPanel* panel = DeveloperTools().GetBelow<DebugPanel>(true);
     kit::TextButton(stage, "DebugPanel_Activate", place, theme::Blue, "DEV").OnClick.Add(panel, [panel] {
         panel->Object().SetActive(true);
         panel->DebugPanel_Activate();

@@ -1,6 +1,7 @@
 #include "Screens/Start/Splash.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Screens/Developer/DeveloperTools.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/Photos/DownloadImageManager.h"
 #include "ZorvanPlugins/Voltrim/ZorvanController.h"
@@ -42,6 +43,7 @@ void AddSplashHand(SceneObject& stage, Clip& clip) {
 }  // namespace
 
 void BuildSplash(SceneObject& scene) {
+    StartDeveloperTools();
     SceneObject& loader = scene.AddChild("ZorvanController");
     loader.Add<ZorvanController>();
     loader.Add<DownloadImageManager>();
