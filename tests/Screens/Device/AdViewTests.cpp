@@ -1,6 +1,7 @@
 #include "Game/Controllers/GameController.h"
 #include "Screens/Device/Ads/AdViews.h"
 #include "Support/AdsTest.h"
+#include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
@@ -37,8 +38,12 @@ TEST_F(AdViewTest, NoTipPointsAtTheLightBulbBeforeTheFirstHintsAreHandedOut) {
     };
     const std::string bulb = Localization::Translate("<AD_TIP_HINT>");
     EXPECT_FALSE(tipsShown().contains(bulb));
+    CurrencyManager::i()->SetCurrency(CurrencyManager::HINT, 1);
+    EXPECT_TRUE(tipsShown().contains(bulb)) << "a hint from elsewhere";
+    CurrencyManager::i()->SetCurrency(CurrencyManager::HINT, 0);
+    EXPECT_FALSE(tipsShown().contains(bulb));
     GameFlow::CurrentProfile()->CompleteTutorial(GameController::HintTutorial);
-    EXPECT_TRUE(tipsShown().contains(bulb));
+    EXPECT_TRUE(tipsShown().contains(bulb)) << "every hint spent, but the bulb is known";
 }
 
 }  // namespace zorvan

@@ -5,6 +5,7 @@
 #include "Game/Controllers/GameController.h"
 #include "Screens/Kit/Dialogs.h"
 #include "Screens/Kit/Kit.h"
+#include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/VantuLocalization/Localization.h"
@@ -13,7 +14,9 @@ namespace zorvan {
 
 bool HintsHandedOut() {
     const Profile* profile = GameFlow::CurrentProfile();
-    return profile && profile->IsTutorialCompleted(GameController::HintTutorial);
+    if (!profile) return false;
+    return profile->IsTutorialCompleted(GameController::HintTutorial) ||
+           CurrencyManager::Balance(CurrencyManager::HINT) > 0;
 }
 
 namespace {

@@ -20,7 +20,8 @@ struct AdTip {
     bool (*applies)() = nullptr;
 };
 
-/// The light bulb gives nothing but a video offer until the hint tutorial has handed out the first hints.
+/// The light bulb gives nothing but a video offer to a player who holds no hint and has not yet been handed the first
+/// ones by the hint tutorial.
 bool HintsHandedOut();
 
 /// The first applies to every player.
