@@ -43,6 +43,18 @@ TEST_F(PopUpSounds, EveryOneFromTheMenuSoundsOnceAsItOpens) {
     }
 }
 
+TEST_F(PopUpSounds, TheLevelPanelOfTheMapSoundsAsItOpens) {
+    StoreProfile({1, 2}, R"({"CookiesSeen": true})");
+    StartToMenu();
+    TapWhenReady("playButton");
+    Arrive("LevelsMenu");
+    Step(1);
+    TakeSounds(Opening);
+    TapWhenReady("Tile1");
+    ASSERT_TRUE(StepUntil([&] { return CanTap("LevelPanel/Play"); }, 3));
+    EXPECT_EQ(TakeSounds(Opening), 1);
+}
+
 TEST_F(PopUpSounds, TheConsentQuestionSoundsAsItOpens) {
     Start({"--eu", "yes"});
     ASSERT_TRUE(StepUntil([&] { return Sees("acceptBtn"); }, 10));

@@ -21,7 +21,7 @@ public:
     void OnWake() override;
 
 private:
-    /// Its own sound, of the level completed, plays.
+    /// It plays the sound of a level won as it opens, in place of the common one.
     std::string_view OpeningSound() const override { return ""; }
     void PlayExit() override;
 };

@@ -26,7 +26,7 @@ protected:
 
     void PlayExit() override;
 
-    /// Its own sound, of defeat, plays as it opens.
+    /// It plays the sound of a level lost as it opens, in place of the common one.
     std::string_view OpeningSound() const override { return ""; }
 
 private:

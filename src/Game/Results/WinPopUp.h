@@ -29,7 +29,7 @@ public:
     void OnWake() override { InitializeButton(); }
 
 protected:
-    /// Its own sound, of the level completed, plays.
+    /// It plays the sound of a level won as it opens, in place of the common one.
     std::string_view OpeningSound() const override { return ""; }
 
 private:

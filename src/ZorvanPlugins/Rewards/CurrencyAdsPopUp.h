@@ -33,7 +33,7 @@ public:
     void after_RewardedPanel(int amount, bool wasRewarded);
 
 private:
-    /// It plays its own opening sound.
+    /// It plays its opening sound itself.
     std::string_view OpeningSound() const override { return ""; }
     void PlayExit() override;
 };

@@ -7,6 +7,8 @@
 #include "ZorvanPlugins/BasicTools/Trace.h"
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
+#include "ZorvanPlugins/PopUps/AdvancedPopUp.h"
+#include "ZorvanPlugins/SoundFrameWork/SoundSystem.h"
 #include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan {
@@ -91,6 +93,8 @@ void PopUpPanel_MenuLevel_Template::Play() {
 void PopUpPanel_MenuLevel::ActivatePopUp(int TileNumber, std::vector<int> levels, const LevelStates& states,
                                          UnlockLevelModeEnum mode) {
     PopUpPanel_MenuLevel_Template::ActivatePopUp(TileNumber, std::move(levels), states, mode);
+    // It opens over the map as the pop-ups do, and sounds as they do.
+    SoundSystem::Play(PopUpOpeningSound);
     myAnimator->StartEnterAnimation();
     shaker.Stop();
     shaker = Start(Shake());
