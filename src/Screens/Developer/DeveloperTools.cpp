@@ -15,7 +15,8 @@ constexpr auto DeveloperToolsName = "DeveloperTools";
 
 fps& AddFrameRate(SceneObject& tools) {
     SceneObject& stage = kit::Stage(kit::ScreenCanvas(tools, "FrameRate", theme::order::Toast));
-    const kit::Pill pill = kit::AddPill(stage, "fps", At(anchor::BottomLeft, {130, 45}, {240, 70}), "Icons/stopwatch");
+    // Above the banner, which takes the bottom of every scene that shows it, and below what the scenes have there.
+    const kit::Pill pill = kit::AddPill(stage, "fps", At(anchor::BottomLeft, {130, 125}, {240, 70}), "Icons/stopwatch");
     auto& counter = pill.root.Add<fps>();
     counter.texto = pill.text;
     return counter;
