@@ -36,6 +36,22 @@ TEST_F(Layouts, NestedGroupsAndFittersSettleInOneUpdate) {
     EXPECT_FALSE(Changes::needsLayout);
 }
 
+TEST_F(Layouts, AReversedStackStartsFromItsLastChild) {
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        for (const bool reversed : {false, true}) {
+            SceneObject& stack = root.AddChild("stack");
+            stack.Add<StackLayout>(axis, 10).reversed = reversed;
+            const SceneObject &first = Sized(stack, {30, 30}), &last = Sized(stack, {50, 50});
+            Layout::Update();
+            // Along the axis, from the start: to the right or downwards.
+            const Vec2 step = last.rect.WorldPosition() - first.rect.WorldPosition();
+            const float along = axis == Axis::Horizontal ? step.x : -step.y;
+            EXPECT_FLOAT_EQ(along, reversed ? -50 : 50) << static_cast<int>(axis);
+            stack.Destroy();
+        }
+    }
+}
+
 TEST_F(Layouts, AGridFillsFromItsCornerAlongItsAxis) {
     struct Case {
         GridConstraint constraint;

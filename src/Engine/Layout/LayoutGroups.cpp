@@ -1,5 +1,7 @@
 #include "Engine/Layout/LayoutGroups.h"
 
+#include <algorithm>
+
 namespace zorvan {
 namespace {
 
@@ -28,7 +30,9 @@ Vec2 LayoutGroup::CornerFor(Vec2 blockSize) const {
 
 void StackLayout::Apply() {
     Vec2 next = CornerFor(StackLayout::PreferredSize() - PaddingSize());
-    for (SceneObject* child : ArrangedChildren()) {
+    std::vector<SceneObject*> children = ArrangedChildren();
+    if (reversed) std::ranges::reverse(children);
+    for (SceneObject* child : children) {
         const Vec2 size = child->rect.Size(), aligned = CornerFor(size);
         PlaceAt(child->rect, axis == Axis::Horizontal ? Vec2{next.x, aligned.y} : Vec2{aligned.x, next.y}, size);
         next += {size.x + spacing, -size.y - spacing};

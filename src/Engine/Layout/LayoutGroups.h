@@ -29,6 +29,8 @@ public:
 
     Axis axis;
     float spacing;
+    /// Takes the children from the last to the first.
+    bool reversed = false;
 
     void Apply() override;
     Vec2 PreferredSize() override;

@@ -21,7 +21,10 @@ void AddGiftLadder(DailyGiftPanelUI& popUp, SceneObject& paper) {
     view.Add<Mask>();
     SceneObject& days = kit::Group(view, "Days", At(anchor::Bottom, {}, {GiftDayWidth, 0}));
     days.rect.SetPivot(anchor::Bottom).SetScale(GiftLadderScale);
-    days.Add<StackLayout>(Axis::Vertical).padding = {.top = 10, .bottom = 10};
+    auto& column = days.Add<StackLayout>(Axis::Vertical);
+    column.padding = {.top = 10, .bottom = 10};
+    // Each day that the pop-up hands out comes before the others, and the first day belongs at the top.
+    column.reversed = true;
     days.Add<SizeFitter>();
     popUp.scrollRect = view.Add<ScrollView>();
     popUp.scrollRect->content = days;

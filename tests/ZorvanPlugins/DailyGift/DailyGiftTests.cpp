@@ -1,3 +1,6 @@
+#include <map>
+#include <ranges>
+
 #include <nlohmann/json.hpp>
 
 #include "Engine/Scene/Scenes.h"
@@ -197,18 +200,21 @@ TEST_F(DailyGiftTest, ThePopUpShowsThePastTodayAndWhatIsToCome) {
     StartInMenu({"--offline"});
     Player().NextGiftIndex = 2;
     DailyGiftPanelUI& popUp = OpenPopUp();
-    std::vector<std::string> days;
+    // From the top of the screen down.
+    std::map<float, std::string> days;
     for (const auto& item : ItemsIn("Days")) {
         if (!item.path.ends_with("/myAmountText")) continue;
         const auto in = [&](const char* look) { return item.path.find(look) != std::string::npos; };
-        days.push_back(*item.text + (in("PastGO") ? " past" : in("CurrentGO") ? " today" : ""));
+        days[item.rect.min.y] = *item.text + (in("PastGO") ? " past" : in("CurrentGO") ? " today" : "");
     }
-    EXPECT_THAT(days, testing::ElementsAre("+1000", "+500", "+300 today", "+150 past", "+50 past"));
+    const auto shown = days | std::views::values;
+    EXPECT_THAT(std::vector(shown.begin(), shown.end()),
+                testing::ElementsAre("+50 past", "+150 past", "+300 today", "+500", "+1000"));
 
     // A list that is too short to centre in stays at its start.
     Rect& list = popUp.scrollRect->content->rect;
     list.SetScale(1);
-    const Rect& top = popUp.CloneTo->Child(0).rect;
+    const Rect& top = popUp.CloneTo->Children().back()->rect;
     popUp.CalculateCenterItem(top, list, 700, false);
     EXPECT_NEAR(popUp.scrollRect->NormalizedPosition().y, 1, 1e-3);
     popUp.CalculateCenterItem(top, list, (list.Size().y - 500) / 2, false);
