@@ -9,6 +9,7 @@
 #include "ZorvanPlugins/GameFlow/GameFlow.h"
 #include "ZorvanPlugins/GameFlow/Records/Profile.h"
 #include "ZorvanPlugins/VantuLocalization/Capitals.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 
@@ -53,7 +54,13 @@ std::string LeagueController::LeagueTitleForLevel(int level) const {
     if (GetDivisionCount(level) < 0) return InCapitals(leagueNames.back().GetString());
     const int league = GetLeague(level);
     if (league >= std::ssize(leagueNames)) return {};
-    return InCapitals(leagueNames[league].GetString()) + " " + IntToRoman(GetDivision(level));
+    return InCapitals(leagueNames[league].GetString()) + " " + DivisionNumeral(GetDivision(level));
+}
+
+std::string LeagueController::DivisionNumeral(int division) {
+    // A Roman I reads as a letter in some scripts, such as an alif in Arabic, so each language names its own.
+    const std::string key = fmt::format("<DIVISION_{}>", division);
+    return Localization::KeyExists(key) ? Localization::Translate(key) : IntToRoman(division);
 }
 
 std::string LeagueController::IntToRoman(int value) {

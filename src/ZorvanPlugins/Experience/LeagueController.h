@@ -52,6 +52,8 @@ public:
     static int AnimPointIndex(int division, int maxDivision);
     /// Empty outside 1 to 5.
     static std::string IntToRoman(int value);
+    /// The division's numeral in the language of the texts: Roman, or digits where a Roman one would read as a letter.
+    static std::string DivisionNumeral(int division);
 
     void OnWake() override;
     void OnStart() override;

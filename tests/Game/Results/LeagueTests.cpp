@@ -9,6 +9,7 @@
 #include "ZorvanPlugins/Events/FlowEvents.h"
 #include "ZorvanPlugins/Experience/LeagueController.h"
 #include "ZorvanPlugins/Experience/UIProgressionSystem.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 namespace {
@@ -86,6 +87,21 @@ TEST_F(Leagues, EveryWinEndsInContinueWhateverTheRemoteLists) {
         EXPECT_EQ(BarIsFilled(), filled) << view;
         DoubleTap("continueBtn");
         EXPECT_EQ(diary.Take(), "next") << view;
+    }
+}
+
+TEST_F(Leagues, EachLanguageWritesTheDivisionAsItsReadersRead) {
+    // A Roman I beside Arabic letters reads as an alif.
+    for (const auto& [language, title] : {std::pair{Language::English, "BRONZE II"},
+                                          {Language::Turkish, "BRONZ II"},
+                                          {Language::Japanese, "ブロンズ II"},
+                                          {Language::Arabic, "البرونزي 2"}}) {
+        Localization::ChangeLanguage(language);
+        Win(2, 0, 5, false);
+        Step(2.2);
+        EXPECT_EQ(TextOf("division"), title);
+        DoubleTap("continueBtn");
+        EXPECT_EQ(diary.Take(), "next") << title;
     }
 }
 
