@@ -1,7 +1,9 @@
 #include <numeric>
+#include <regex>
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Core/Strings.h"
 #include "Support/PlayerTest.h"
 
 namespace zorvan {
@@ -57,6 +59,52 @@ TEST_F(MapJourney, ANewPlayerWinsTheFirstTileAndFindsTheSecondOpen) {
     OpenMap();
     PlayTile("Tile2");
     EXPECT_EQ(ReadSave("SessionFile.dat")["_Parameters"]["ID"], 6);
+}
+
+/// The numbers in a text, such as 16 and 20 in "Levels 16–20".
+std::vector<int> NumbersIn(const std::string& text) {
+    std::vector<int> numbers;
+    const std::regex number("[0-9]+");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), number); match != std::sregex_iterator();
+         ++match) {
+        numbers.push_back(std::stoi(match->str()));
+    }
+    return numbers;
+}
+
+TEST_F(MapJourney, EveryTileNamesTheLevelsItOpensAndThePagesHeadingCountsTheSame) {
+    StartProcess();
+    OpenMap();
+    for (int page = 1; page <= 5; ++page) {
+        SCOPED_TRACE(page);
+        const std::vector<int> heading = NumbersIn(TextOf("Range/Levels"));
+        ASSERT_EQ(heading.size(), 2u);
+        // The tiles' ranges, in the order of the tiles, follow on from each other and fill the heading's.
+        int next = heading[0];
+        for (int tile = (page - 1) * 8 + 1; tile <= page * 8; ++tile) {
+            const std::vector<int> levels = NumbersIn(TextOf(Format("Tile{0}/LevelText", tile)));
+            EXPECT_THAT(levels, testing::ElementsAre(next, testing::Ge(next))) << tile;
+            next = levels.back() + 1;
+        }
+        EXPECT_EQ(next, heading[1] + 1);
+        if (page < 5) TapWhenReady("GoToNextPage");
+        Step(1.2);
+    }
+
+    // The panel lists what the tile said.
+    for (int page = 5; page > 1; --page) {
+        TapWhenReady("GoToPreviousPage");
+        Step(1.2);
+    }
+    const std::vector<int> named = NumbersIn(TextOf("Tile1/LevelText"));
+    TapWhenReady("Tile1");
+    Step(1);
+    std::vector<int> listed;
+    for (const auto& item : ItemsIn("LevelPanel")) {
+        if (item.path.ends_with("/LevelText")) listed.push_back(std::stoi(item.text.value()));
+    }
+    EXPECT_EQ(listed.front(), named.front());
+    EXPECT_EQ(listed.back(), named.back());
 }
 
 TEST_F(MapJourney, InAForcedOrderThePanelPlaysTheNextLevelAsTheLastOfItsTile) {

@@ -5,6 +5,7 @@
 #include "Game/Map/TileButtonSlate.h"
 #include "Screens/Kit/Kit.h"
 #include "ZorvanPlugins/ScriptableBBDD/DBReader.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan::map {
 namespace {
@@ -28,6 +29,15 @@ Animator& AnimateInvitation(SceneObject& tile, SceneObject& swelling) {
                                     .Alpha(halo, {{0, 0.9f}, {0.7f, 0}})
                                     .Loop());
     return animator;
+}
+
+/// The levels that the tile opens, as in "16–20", so that the map speaks of levels as its headings do.
+std::string LevelsOf(const std::vector<int>& levels, int tile) {
+    if (levels.empty()) return std::to_string(tile);
+    // Word joiners keep it on one line, smaller rather than broken at the dash.
+    const std::string range = Format("{0}\u2060–\u2060{1}", levels.front(), levels.back());
+    // Digits alone run from left to right: a mark starts the range at the right, as the heading's range does.
+    return ReadsRightToLeft(Localization::SelectedLanguage()) ? "\u200F" + range : range;
 }
 
 }  // namespace
@@ -58,8 +68,8 @@ TileButtonSlate& AddTile(SceneObject& parent, int number, Vec2 position) {
     slate.TileBeatedImg = "Tiles/beaten";
     slate.TileUnlockedImgs = {"Tiles/open-0", "Tiles/open-1", "Tiles/open-2", "Tiles/open-3", "Tiles/open-4"};
     slate.TileImage = kit::Picture(body, "TileImage", At({0, -22}, Square(228)), slate.TileLockedImg);
-    slate.LevelText = kit::Caption(body, "LevelText", At({0, 4}, {140, 110}), std::to_string(number),
-                                   {.size = 72, .color = theme::White, .outline = 6});
+    slate.LevelText = kit::Caption(body, "LevelText", At({0, 4}, {150, 110}), LevelsOf(slate.ListOfLevels, number),
+                                   {.size = 60, .color = theme::White, .outline = 6});
     slate.TmpltAnimator = AnimateInvitation(tile, swelling);
     slate.myButton = MakePressable(tile, body);
     slate.myButton->OnClick.Add(&slate, &TileButtonSlate::Clicked);

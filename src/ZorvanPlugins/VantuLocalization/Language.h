@@ -51,4 +51,9 @@ enum class Language : std::int32_t {
     Unknown,
 };
 
+/// Whether its script runs from right to left.
+constexpr bool ReadsRightToLeft(Language language) {
+    return language == Language::Arabic || language == Language::Hebrew;
+}
+
 }  // namespace zorvan
