@@ -5,6 +5,7 @@
 #include "ZorvanPlugins/Cookies/Cookies.h"
 #include "ZorvanPlugins/CurrencySystem/CurrencyManager.h"
 #include "ZorvanPlugins/RemoteConfig/RemoteConfig_Profile.h"
+#include "ZorvanPlugins/VantuLocalization/Localization.h"
 
 namespace zorvan {
 namespace {
@@ -22,6 +23,27 @@ TEST_F(MainMenu, PlayLeadsToTheMap) {
     Tap("playButton");
     Arrive("LevelsMenu");
     EXPECT_EQ(Flow().GameMode, GameMode::NORMAL);
+}
+
+TEST_F(MainMenu, RowsInReadingOrderStartFromTheRightInArabicAsDoTheMapsArrows) {
+    StartToMenu();
+    const auto fromLeft = [this](std::initializer_list<const char*> buttons) {
+        std::vector<float> centres;
+        for (const char* button : buttons) centres.push_back(ItemsIn(button).at(0).rect.Center().x);
+        return std::ranges::is_sorted(centres);
+    };
+    for (const Language language : {Language::Arabic, Language::English}) {
+        const bool leftToRight = language == Language::English;
+        Localization::ChangeLanguage(language);
+        Step(0.1);
+        EXPECT_EQ(fromLeft({"showNormalModesButton", "arcadeButton"}), leftToRight);
+        EXPECT_EQ(fromLeft({"GiftReadyButton", "ShowRouletteUI", "ShowQuestUI", "leaderboardButton"}), leftToRight);
+    }
+    Localization::ChangeLanguage(Language::Arabic);
+    Tap("playButton");
+    Arrive("LevelsMenu");
+    Step(0.5);
+    EXPECT_FALSE(fromLeft({"GoToPreviousPage", "GoToNextPage"}));
 }
 
 TEST_F(MainMenu, TheEasyPanelTakesThePlaceOfTheButtonsBelowPlayAndStartsTheEasyMode) {

@@ -9,5 +9,6 @@
 #include "Screens/Kit/Counters.h"
 #include "Screens/Kit/Motion.h"
 #include "Screens/Kit/Panels.h"
+#include "Screens/Kit/ReadingOrder.h"
 #include "Screens/Kit/Shapes.h"
 #include "Screens/Kit/Stage.h"

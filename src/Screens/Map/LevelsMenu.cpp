@@ -63,6 +63,10 @@ PageGuide& AddControls(SceneObject& scene, std::string name, const PageShape& sh
         const Place dot = At({(index - (pages - 1) / 2.0f) * 48, 0}, Square(30));
         guide.dots.emplace_back(kit::Picture(dots, "Dot", dot, "Kit/dot"));
     }
+    kit::InReadingOrder(dots);
+    const auto arrowOf = [](const TButton& button) { return Handle(kit::FaceOf(button).FindChild("Icon")); };
+    kit::InReadingOrder(stage, {guide.previous->Object(), guide.next->Object()},
+                        {arrowOf(*guide.previous), arrowOf(*guide.next)});
     return guide;
 }
 

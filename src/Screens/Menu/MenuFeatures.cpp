@@ -64,10 +64,15 @@ void AddRanking(SceneObject& slot, MenuController& controller) {
 }  // namespace
 
 void AddFeatures(SceneObject& stage, MenuController& controller) {
-    AddGift(AddFeatureSlot(stage, 0, "Gift", "<MENU_GIFT>"));
-    AddWheel(AddFeatureSlot(stage, 1, "Wheel", "<MENU_WHEEL>"), controller);
-    AddQuests(AddFeatureSlot(stage, 2, "Quests", "<MENU_QUESTS>"), controller);
-    AddRanking(AddFeatureSlot(stage, 3, "Ranking", "<RANKING_TITLE>"), controller);
+    SceneObject& gift = AddFeatureSlot(stage, 0, "Gift", "<MENU_GIFT>");
+    AddGift(gift);
+    SceneObject& wheel = AddFeatureSlot(stage, 1, "Wheel", "<MENU_WHEEL>");
+    AddWheel(wheel, controller);
+    SceneObject& quests = AddFeatureSlot(stage, 2, "Quests", "<MENU_QUESTS>");
+    AddQuests(quests, controller);
+    SceneObject& ranking = AddFeatureSlot(stage, 3, "Ranking", "<RANKING_TITLE>");
+    AddRanking(ranking, controller);
+    kit::InReadingOrder(stage, {gift, wheel, quests, ranking});
 }
 
 }  // namespace zorvan::menu

@@ -49,6 +49,7 @@ void AddModes(SceneObject& stage, MenuController& controller) {
         kit::TextButton(stage, "showNormalModesButton", EasyPlace, theme::Violet, "<EASY>");
     PopInButton(*controller.showNormalModesButton, 0.18f);
     AddArcade(stage, controller);
+    kit::InReadingOrder(stage, {controller.showNormalModesButton->Object(), controller.arcadeButton->Object()});
     controller.NewProfilePanel = AddWelcomingHand(stage);
 }
 

@@ -58,6 +58,7 @@ void AddPopUpAnswers(PopUpObject& popUp, SceneObject& paper) {
         kit::TextButton(*popUp.YesNoPanel, "closeBtn", At({-207, 0}, {386, AnswerHeight}), theme::Snow, "");
     popUp.acceptBtn =
         kit::TextButton(*popUp.YesNoPanel, "acceptBtn", At({207, 0}, {386, AnswerHeight}), theme::Green, "");
+    kit::InReadingOrder(*popUp.YesNoPanel);
     popUp._NoText = kit::CaptionOf(*popUp.closeBtn);
     popUp._YesText = kit::CaptionOf(*popUp.acceptBtn);
 

@@ -45,6 +45,13 @@ void BuildStatisticsPopUp(SceneObject& root) {
     popUp.timeText = AddFigure(dialog.paper, "timeText", 0, "Icons/stopwatch", "<STATS_TIME>");
     popUp.movesText = AddFigure(dialog.paper, "movesText", 1, "Icons/counterclockwise-arrows-button", "<STATS_MOVES>");
     popUp.closeBtn = dialog.AddCloseButton("closeBtn");
+
+    // The medals climb, and the figures are read, in the order of the language.
+    std::vector<Handle<SceneObject>> row;
+    for (SceneObject* part : dialog.paper.Children()) {
+        if (part->Name() == "Step" || part->Name() == "Figure") row.emplace_back(part);
+    }
+    kit::InReadingOrder(dialog.paper, std::move(row));
 }
 
 }  // namespace zorvan

@@ -57,6 +57,7 @@ void AddGiftFooter(DailyGiftPanelUI& popUp, SceneObject& paper) {
                                  .Object();
     state.TimerText =
         kit::Caption(footer, "TimerText", Fill({.left = 494}), "", {.size = 54, .alignment = anchor::Left});
+    kit::InReadingOrder(footer, {state.GiftNotReadyText, state.TimerText->Object()});
 }
 
 Particles& AddGiftTwinkles(const kit::Dialog& dialog) {

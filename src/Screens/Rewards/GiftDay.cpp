@@ -39,6 +39,7 @@ void AddPastDay(DailyGiftSlate& slate, SceneObject& body) {
     SceneObject& tick =
         kit::Rounded(card, "Taken", At(anchor::Right, {-160, 0}, Square(150)), theme::Green.face, 75).Object();
     kit::Picture(tick, "Check", Fill(30), "Kit/check");
+    kit::InReadingOrder(card);
 }
 
 void AddUpcomingDay(DailyGiftSlate& slate, SceneObject& body) {
@@ -49,6 +50,7 @@ void AddUpcomingDay(DailyGiftSlate& slate, SceneObject& body) {
     AddDayNumber(slate, face, anchor::Left, {160, 0}, theme::Ink);
     slate.Spawn_UpComing = AddGiftRewardRow(face, "Spawn_UpComing", Fill());
     kit::Picture(face, "Lock", At(anchor::Right, {-160, 0}, Square(140)), "Icons/locked");
+    kit::InReadingOrder(face);
 }
 
 /// The slate makes the sound, and only when the tap counts.
@@ -75,6 +77,7 @@ SceneObject& AddToday(DailyGiftSlate& slate, SceneObject& body) {
 
     SceneObject& holder = kit::Group(face, "Collect", At(anchor::Bottom, {0, 150}, {860, 210}));
     BindDayButton(slate, kit::TextButton(holder, "collectButton", Fill(), theme::Amber, "<COLLECT>"));
+    kit::InReadingOrder(face);
     return holder;
 }
 

@@ -23,6 +23,7 @@ void AddSettingsSwitches(SceneObject& paper, SettingsPanel& settings) {
                      {.size = 56, .alignment = anchor::Left});
         const kit::Toggle toggle = kit::AddToggle(row, name, anchor::Right, {-90, 0});
         toggle.button.OnClick.Add(&settings, flip);
+        kit::InReadingOrder(row);
         return toggle.animator;
     };
     settings.SoundAnimator =
@@ -46,6 +47,7 @@ void AddSettingsButtons(SceneObject& paper, SettingsPanel& settings) {
     AnimTButton& share = kit::TextButton(row, "ShareApp", Half, theme::Blue, "<SHARE>");
     share.OnClick.Add(&settings, &SettingsPanel::ShareApp);
     kit::EvenOut(row, {&kit::CaptionOf(privacy), &kit::CaptionOf(share)});
+    kit::InReadingOrder(row);
 }
 
 }  // namespace
