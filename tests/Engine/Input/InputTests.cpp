@@ -133,6 +133,27 @@ TEST_F(Taps, AreSeenByInspectionOnlyWhereTheyWouldArrive) {
     EXPECT_LT(Distance(items[1].box.min, {220, 430}), 0.01f);
 }
 
+TEST_F(Taps, AreMeasuredByInspectionWhereAFingerReachesThem) {
+    SceneObject& button = Target(root, "button", {}, {80, 80});
+    // Reaches beyond the picture, and passes its taps up.
+    Place(button, {}, {120, 120}).Add<Graphic>().catchesTaps = true;
+    const auto reach = [] {
+        for (const InspectedItem& item : Inspect()) {
+            if (item.tappable && item.object->Get<TapRecorder>()->name == "button") return item.reach;
+        }
+        return Vec2{};
+    };
+    // Two units to a pixel.
+    EXPECT_EQ(reach(), (Vec2{60, 60}));
+    SceneObject& neighbour = Target(root, "neighbour", {120, 0}, {200, 40});
+    EXPECT_NEAR(reach().x, 41.25f, 0.01f) << "the neighbour covers the outer third of one side, to a probe";
+    EXPECT_EQ(reach().y, 60);
+    neighbour.Destroy();
+    button.Child(0).Destroy();
+    Frames();
+    EXPECT_EQ(reach(), (Vec2{40, 40}));
+}
+
 using FrameInput = EngineTest;
 
 TEST_F(FrameInput, SpreadsAQuickTapOverTwoFrames) {

@@ -12,11 +12,17 @@
 namespace zorvan {
 namespace {
 
-/// Canvas units to a local one. The simulated notch and a phone on its side shrink everything, and are left out.
+/// The simulated notch and a phone on its side shrink everything, and are left out.
+bool IsShrunk() {
+    return platform::device.facts.developer || Screen::Width() > Screen::Height();
+}
+
+/// Some things breathe.
+constexpr float Leeway = 1.02f;
+
+/// Canvas units to a local one.
 Vec2 ScaleOf(const InspectedItem& item) {
-    if (platform::device.facts.developer || Screen::Width() > Screen::Height()) return {100, 100};
-    // Some things breathe.
-    constexpr float Leeway = 1.02f;
+    if (IsShrunk()) return {100, 100};
     const Vec2 size = item.object->rect.Size(), shown = item.box.Size() * Leeway / Screen::FitScale();
     return {shown.x / size.x, shown.y / size.y};
 }
@@ -45,12 +51,13 @@ const char* FlawOf(Text& text, const InspectedItem& item) {
     return LeavesScreen(text, item.box) ? "leaves the screen" : nullptr;
 }
 
+/// Measured where a finger lands, rather than by the picture: a target may reach beyond it, and a neighbour may cover
+/// part of it.
 bool IsHardToHit(const InspectedItem& item) {
-    const SceneObject* widened = item.object->FindChild("TapArea");
-    const Vec2 size = (widened ? widened : item.object)->rect.Size() * ScaleOf(item);
     // A row of the language list may be lower, and also shrinks as it fades.
     if (item.object->Get<LangSlate>()) return item.object->rect.Size().y < LangSlate::UnselectedHeight;
-    return std::min(size.x, size.y) < theme::SmallestTapTarget;
+    const Vec2 reach = item.reach * Leeway / Screen::FitScale();
+    return !IsShrunk() && std::min(reach.x, reach.y) < theme::SmallestTapTarget;
 }
 
 }  // namespace
