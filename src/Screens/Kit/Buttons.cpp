@@ -1,6 +1,7 @@
 #include "Screens/Kit/Buttons.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Screens/Kit/ReadingOrder.h"
 #include "ZorvanPlugins/Widgets/Template_Animation_UIPanel.h"
 
 namespace zorvan::kit {
@@ -113,9 +114,13 @@ AnimTButton& TextButton(SceneObject& parent, std::string name, Place place, them
     AnimTButton& button = SlabButton(parent, std::move(name), place, tone);
     const float height = button.GetRect().Size().y;
     const Insets margins{.left = icon ? height * 0.9f : 28, .top = 6, .right = icon ? height * 0.3f : 28, .bottom = 6};
-    if (icon) AddIcon(button, At(anchor::Left, {height * 0.54f, 0}, Square(height * 0.56f)), std::move(icon));
+    const bool hasIcon = static_cast<bool>(icon);
+    if (hasIcon) AddIcon(button, At(anchor::Left, {height * 0.54f, 0}, Square(height * 0.56f)), std::move(icon));
     const Lettering lettering{.size = std::max(height * 0.42f, theme::SmallestText), .color = tone.text};
-    PaintOf(button).lettering.push_back(&Caption(FaceOf(button), "Caption", Fill(margins), std::move(text), lettering));
+    LocalizationText& caption = Caption(FaceOf(button), "Caption", Fill(margins), std::move(text), lettering);
+    PaintOf(button).lettering.push_back(&caption);
+    // The icon comes first.
+    if (hasIcon) InReadingOrder(FaceOf(button), {FaceOf(button).FindChild("Icon"), caption.Object()});
     return button;
 }
 

@@ -83,6 +83,7 @@ void AddLevelPanel(SceneObject& scene, int sortOrder) {
 
     Image& tray = kit::Rounded(dialog.paper, "LevelsParent", At(anchor::Top, {0, -575}, {860, 270}), theme::Sand, 52);
     panel.LevelsParent = tray.Object().Add<StackLayout>(Axis::Horizontal).Object();
+    kit::InReadingOrder(tray.Object());
     panel.ButtonSlatePrefab = Template("Level", BuildLevelEntry);
 
     auto& play = kit::TextButton(dialog.paper, "Play", kit::Row(0), theme::Green, "<PLAY>", "Kit/play");
