@@ -46,7 +46,7 @@ std::unordered_map<const SceneObject*, Box> CatchingBounds(std::span<const Place
 }
 
 /// How far along `axis` through `start` taps reach `target` within its bounds, probed at sixteen points across them.
-/// Only its own layer counts: a toast or a pop-up that lies over it for a while takes nothing from it.
+/// Only its own layer counts: what a canvas of another sort order lays over it for a while takes nothing from it.
 float ReachAlong(std::span<const Placement> placements, const Placement& target, const Box& bounds, Vec2 start,
                  Vec2 axis) {
     constexpr int Probes = 16;
