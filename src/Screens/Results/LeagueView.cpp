@@ -9,6 +9,8 @@ namespace {
 void AddDivisionPoints(SceneObject& view, LeagueController& league) {
     SceneObject& row = kit::Group(view, "Points", At(anchor::Top, {0, -700}, {500, 66}));
     row.Add<StackLayout>(Axis::Horizontal, 12);
+    // The divisions fill up as the row is read.
+    kit::InReadingOrder(row);
     for (int count = 0; count < 5; ++count) {
         const Place place = At({}, Square(66));
         SceneObject& point = kit::Picture(row, "Point", place, "Kit/star", theme::Sheet.lip.WithAlpha(0.6f)).Object();
@@ -24,6 +26,7 @@ void AddExperienceBar(SceneObject& view, LeagueController& league) {
     fill.rect.SetPivot(anchor::Left).SetPosition({6, 0});
     kit::Rounded(fill, "Gloss", {{0.03f, 0.66f}, {0.97f, 0.86f}}, theme::White.WithAlpha(0.35f), 6);
     league.progressionFill = fill;
+    kit::InReadingOrder(track, {fill});
     league.experience = kit::Caption(track, "experience", Fill(), "", {.size = 42});
 }
 

@@ -42,7 +42,13 @@ std::optional<WrittenText> TraceBack(Text& text) {
     const std::size_t first = whole.starts_with('<') ? whole.find('>') + 1 : whole.find_first_not_of("0123456789 ");
     if (first == whole.npos) return std::nullopt;
     const auto written = TraceBack(text, first, whole.size());
-    return written ? written : TraceBack(text, first, whole.find_last_not_of("0123456789IV ") + 1);
+    if (written) return written;
+    auto numbered = TraceBack(text, first, whole.find_last_not_of("0123456789IV ") + 1);
+    const std::string numeral = numbered ? std::string(Trim(numbered->after)) : "";
+    for (const std::string& key : numeral.empty() ? std::vector<std::string>() : Localization::GetAllKeys()) {
+        if (Localization::Translate(key) == numeral) numbered->afterKey = key;
+    }
+    return numbered;
 }
 
 }  // namespace
@@ -60,7 +66,8 @@ std::vector<WrittenText> WrittenText::OnScreen() {
 
 void WrittenText::Rewrite() const {
     const std::string words = Localization::Translate(key, values);
-    if (text) text->SetText(before + (inCapitals ? InCapitals(words) : words) + after);
+    const std::string last = afterKey.empty() ? after : " " + Localization::Translate(afterKey);
+    if (text) text->SetText(before + (inCapitals ? InCapitals(words) : words) + last);
 }
 
 }  // namespace zorvan

@@ -22,6 +22,8 @@ struct WrittenText {
     /// Such as a size tag, a count or a division.
     std::string before, after;
     bool inCapitals = false;
+    /// The row of the tables that `after` comes from, past its blanks, when it has one: a division's numeral.
+    std::string afterKey;
 };
 
 }  // namespace zorvan
