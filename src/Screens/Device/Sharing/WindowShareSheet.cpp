@@ -53,17 +53,19 @@ Sprite SharedThumbnail(const Path& file) {
 
 /// A desktop has no share sheet, so the player takes the picture on from where it lies, with the desktop's own
 /// handler: the address is a file's, never a command.
-void AddFileButton(SceneObject& paper, std::string name, float x, std::string caption, const Path& opened) {
+SceneObject& AddFileButton(SceneObject& paper, std::string name, float x, std::string caption, const Path& opened) {
     const Place place = At(anchor::Top, {x, -85 - SharedPictureHeight}, {390, 110});
     AnimTButton& button = kit::TextButton(paper, std::move(name), place, theme::Snow, std::move(caption));
     button.OnClick.Add(&button, [url = platform::FileUrl(opened)] { platform::services.links->Open(url); });
+    return button.Object();
 }
 
 void AddSharedFile(SceneObject& paper, const Path& file) {
     const Place place = At(anchor::Top, {0, -115 - (SharedPictureHeight - 90) / 2}, {800, SharedPictureHeight - 90});
     if (const Sprite thumbnail = SharedThumbnail(file)) kit::Picture(paper, "Thumbnail", place, thumbnail);
-    AddFileButton(paper, "OpenPicture", -205, "<SHARE_OPEN_PICTURE>", file);
-    AddFileButton(paper, "OpenFolder", 205, "<SHARE_OPEN_FOLDER>", file.parent_path());
+    SceneObject& picture = AddFileButton(paper, "OpenPicture", -205, "<SHARE_OPEN_PICTURE>", file);
+    SceneObject& folder = AddFileButton(paper, "OpenFolder", 205, "<SHARE_OPEN_FOLDER>", file.parent_path());
+    kit::InReadingOrder(paper, {picture, folder});
 }
 
 void AddCopyButton(SceneObject& paper, const std::string& text) {
