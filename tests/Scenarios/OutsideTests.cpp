@@ -26,6 +26,15 @@ protected:
         Step(2);
         GetDriver().Send(platform::PauseInput{false});
     }
+    /// Plays on from the menu into level 2, which asks for a rating.
+    void PlayIntoTheRatingQuestion() {
+        Tune("GAME_PLAY", R"({"RATE_LEVELS": [2]})");
+        PrepareLevel(2, R"({"RatePopUpSeen": false})");
+        StartToMenu();
+        Tap("playButton");
+        WaitForPopUp("Rate");
+        Step(1);
+    }
 
     static Path CaptureFile() { return platform::device.facts.cacheFolder / "share.png"; }
     static platform::Bitmap Captured() { return *platform::DecodeImage(ReadFile(CaptureFile())); }
@@ -153,12 +162,7 @@ TEST_F(Outside, AListedLevelAsksForARatingUntilThePlayerAgreesAndAlwaysHandsBack
 }
 
 TEST_F(Outside, ALevelAsksForTheRatingAndIsPlayedOnAfterTheAnswer) {
-    Tune("GAME_PLAY", R"({"RATE_LEVELS": [2]})");
-    PrepareLevel(2, R"({"RatePopUpSeen": false})");
-    StartToMenu();
-    Tap("playButton");
-    WaitForPopUp("Rate");
-    Step(1);
+    PlayIntoTheRatingQuestion();
     Tap("acceptBtn");
     Step(2);
     EXPECT_THAT(OpenedLinks(), testing::Contains(StorePage));
@@ -169,12 +173,7 @@ TEST_F(Outside, ALevelAsksForTheRatingAndIsPlayedOnAfterTheAnswer) {
 }
 
 TEST_F(Outside, TheBackKeyPutsTheRatingAsideAndCostsOnlyTheBanner) {
-    Tune("GAME_PLAY", R"({"RATE_LEVELS": [2]})");
-    PrepareLevel(2, R"({"RatePopUpSeen": false})");
-    StartToMenu();
-    Tap("playButton");
-    WaitForPopUp("Rate");
-    Step(1);
+    PlayIntoTheRatingQuestion();
     Back();
     Step(1);
     EXPECT_FALSE(HasPopUp("Rate"));
