@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -120,6 +122,20 @@ TEST(LateLibrary, LoadsItsFunctionsOnceOrTellsWhatIsMissing) {
 TEST(CallStack, StartsAtItsCaller) {
     const std::string text = CallStack::Capture().ToString();
     EXPECT_THAT(text.substr(0, text.find('\n')), testing::HasSubstr("SystemTests.cpp")) << text;
+}
+
+TEST(CallStack, IsNamedWithoutKeepingAnyPartOfTheProgramMapped) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").string();
+    const auto mappingsOfProgram = [&program] {
+        std::ifstream maps("/proc/self/maps");
+        int count = 0;
+        for (std::string line; std::getline(maps, line);) count += line.ends_with(" " + program);
+        return count;
+    };
+    const int before = mappingsOfProgram();
+    const std::string text = CallStack::Capture().ToString();
+    EXPECT_THAT(text, testing::HasSubstr("SystemTests.cpp:"));
+    EXPECT_EQ(mappingsOfProgram(), before);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "Platform/CallStack.h"
 
+#include <map>
 #include <mutex>
 
 #include <boost/stacktrace.hpp>
+
+#include "Platform/Desktop/Diagnostics/FrameNamer.h"
 
 namespace zorvan::platform {
 
@@ -15,12 +18,14 @@ CallStack CallStack::Capture(int skip) {
 }
 
 std::string CallStack::ToString() const {
-    // All threads share one table of symbols, which is read on first use.
-    static std::mutex symbols;
-    const std::lock_guard lock(symbols);
-    std::string text;
-    for (const void* address : frames_) text += to_string(boost::stacktrace::frame(address)) + '\n';
-    return text;
+    // A warning logged over and over comes from the same place each time.
+    constexpr std::size_t MostRemembered = 64;
+    static std::mutex mutex;
+    static std::map<std::vector<const void*>, std::string> named;
+    const std::lock_guard lock(mutex);
+    if (const auto known = named.find(frames_); known != named.end()) return known->second;
+    if (named.size() == MostRemembered) named.clear();
+    return named.emplace(frames_, FrameNamer::Describe(frames_)).first->second;
 }
 
 }  // namespace zorvan::platform
