@@ -45,6 +45,10 @@ Graphics& DesktopDisplay::GetGraphics() const {
     return *graphics_;
 }
 
+int DesktopDisplay::RepaintedPixels() const {
+    return graphics_->RepaintedPixels();
+}
+
 Result<> DesktopDisplay::Open(const char* title) {
     auto video =
         SdlVideo::Open(drivers_.c_str(), title, width_, height_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -29,6 +29,8 @@ public:
 
     Window& GetWindow() const;
     Graphics& GetGraphics() const;
+    /// How many pixels the last picture painted anew, where the rest was kept from the picture before.
+    int RepaintedPixels() const;
 
     /// Opens the window for this thread, while another may still be using the window and graphics.
     Result<> Open(const char* title);

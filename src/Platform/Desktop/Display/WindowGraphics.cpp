@@ -2,18 +2,52 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 namespace zorvan::platform {
 
-SDL_Rect WindowGraphics::Call::Bounds() const {
-    const auto [left, right] = std::ranges::minmax(vertices, {}, &DrawVertex::x);
-    const auto [top, bottom] = std::ranges::minmax(vertices, {}, &DrawVertex::y);
+namespace {
+
+/// The pixels within `clip` of a box of vertex positions, with a pixel to spare for the edges' smoothing.
+SDL_Rect Within(float left, float top, float right, float bottom, PixelBox clip) {
     const auto within = [](float pixel, int start, int length) {
         return pixel > start ? static_cast<int>(std::min<float>(pixel, start + length)) : start;
     };
-    const int x = within(left.x - 1, clip.x, clip.width), y = within(top.y - 1, clip.y, clip.height);
-    return {x, y, within(right.x + 2, clip.x, clip.width) - x, within(bottom.y + 2, clip.y, clip.height) - y};
+    const int x = within(left - 1, clip.x, clip.width), y = within(top - 1, clip.y, clip.height);
+    return {x, y, within(right + 2, clip.x, clip.width) - x, within(bottom + 2, clip.y, clip.height) - y};
+}
+
+}  // namespace
+
+SDL_Rect WindowGraphics::Call::Bounds() const {
+    const auto [left, right] = std::ranges::minmax(vertices, {}, &DrawVertex::x);
+    const auto [top, bottom] = std::ranges::minmax(vertices, {}, &DrawVertex::y);
+    return Within(left.x, top.y, right.x, bottom.y, clip);
+}
+
+void WindowGraphics::Call::AddChanges(const Call& other, const std::function<void(const SDL_Rect&)>& add) const {
+    if (texture != other.texture || textureVersion != other.textureVersion || clip != other.clip ||
+        indices != other.indices || vertices.size() != other.vertices.size()) {
+        add(Bounds());
+        add(other.Bounds());
+        return;
+    }
+    // One call often holds a whole screen's pictures, of which only a few have moved.
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const std::span<const int> triangle(&indices[corner], 3);
+        if (std::ranges::all_of(triangle, [&](int vertex) { return vertices[vertex] == other.vertices[vertex]; }))
+            continue;
+        for (const Call* call : {this, &other}) {
+            const auto [left, right] =
+                std::ranges::minmax(triangle, {}, [call](int vertex) { return call->vertices[vertex].x; });
+            const auto [top, bottom] =
+                std::ranges::minmax(triangle, {}, [call](int vertex) { return call->vertices[vertex].y; });
+            add(Within(call->vertices[left].x, call->vertices[top].y, call->vertices[right].x, call->vertices[bottom].y,
+                       clip));
+        }
+    }
 }
 
 void WindowGraphics::Begin(int width, int height, Rgba background) {
@@ -58,26 +92,45 @@ void WindowGraphics::Present() {
     SdlGraphics::Present();
 }
 
-SDL_Rect WindowGraphics::Damage() const {
+std::vector<SDL_Rect> WindowGraphics::Damage() const {
     if (next_.width != last_.width || next_.height != last_.height || next_.background != last_.background)
-        return Whole();
-    SDL_Rect damage{};
+        return {Whole()};
+    // Things that move apart, such as a title and a button that both sway, are repainted apart.
+    std::vector<SDL_Rect> damage;
+    const auto add = [&damage](SDL_Rect area) {
+        if (SDL_RectEmpty(&area)) return;
+        const auto joins = [&area](const SDL_Rect& other) {
+            SDL_Rect both;
+            SDL_UnionRect(&area, &other, &both);
+            return both.w * both.h <= area.w * area.h + other.w * other.h;
+        };
+        for (auto other = std::ranges::find_if(damage, joins); other != damage.end();
+             other = std::ranges::find_if(damage, joins)) {
+            const SDL_Rect alone = area;
+            SDL_UnionRect(&alone, &*other, &area);
+            damage.erase(other);
+        }
+        damage.push_back(area);
+    };
     for (std::size_t index = 0; index < std::max(next_.count, last_.count); ++index) {
-        if (index < std::min(next_.count, last_.count) && next_.calls[index] == last_.calls[index]) continue;
-        for (const Picture* picture : {&next_, &last_}) {
-            if (index >= picture->count) continue;
-            const SDL_Rect bounds = picture->calls[index].Bounds();
-            const SDL_Rect before = damage;
-            SDL_UnionRect(&before, &bounds, &damage);
+        if (index < std::min(next_.count, last_.count)) {
+            next_.calls[index].AddChanges(last_.calls[index], add);
+        } else {
+            add((index < next_.count ? next_ : last_).calls[index].Bounds());
         }
     }
     return damage;
 }
 
 void WindowGraphics::Finish() {
-    const SDL_Rect damage = Damage(), whole = Whole();
-    // Going through the copy costs a pass over the screen, which only a small patch earns back.
-    copyIsCurrent_ = damage.w * damage.h < whole.w * whole.h / 4 && PatchCopy(damage);
+    const std::vector<SDL_Rect> damage = Damage();
+    const SDL_Rect whole = Whole();
+    const int damaged = std::transform_reduce(damage.begin(), damage.end(), 0, std::plus{},
+                                              [](const SDL_Rect& area) { return area.w * area.h; });
+    // Going through the copy costs a pass over the screen, which only small patches earn back.
+    const bool wasCurrent = std::exchange(copyIsCurrent_, false);
+    copyIsCurrent_ = damaged < whole.w * whole.h / 4 && PatchCopy(wasCurrent ? damage : std::vector{whole});
+    repainted_ = wasCurrent && copyIsCurrent_ ? damaged : whole.w * whole.h;
     if (copyIsCurrent_) {
         // It covers every pixel, unblended, so there is nothing to clear.
         BeginUncleared(whole.w, whole.h);
@@ -89,7 +142,7 @@ void WindowGraphics::Finish() {
     std::swap(next_, last_);
 }
 
-bool WindowGraphics::PatchCopy(SDL_Rect damage) {
+bool WindowGraphics::PatchCopy(const std::vector<SDL_Rect>& damage) {
     SDL_Rect size{};
     if (copy_) SDL_QueryTexture(copy_.get(), nullptr, nullptr, &size.w, &size.h);
     if (size.w != next_.width || size.h != next_.height) {
@@ -102,15 +155,14 @@ bool WindowGraphics::PatchCopy(SDL_Rect damage) {
         }
     }
     if (!copy_ || SDL_SetRenderTarget(Renderer(), copy_.get()) != 0) return false;
-    if (!copyIsCurrent_) damage = Whole();
-    if (!SDL_RectEmpty(&damage)) {
-        const auto [r, g, b, a] = next_.background;
+    const auto [r, g, b, a] = next_.background;
+    for (const SDL_Rect& area : damage) {
         SDL_RenderSetClipRect(Renderer(), nullptr);
         SDL_SetRenderDrawColor(Renderer(), r, g, b, a);
         SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(Renderer(), &damage);
+        SDL_RenderFillRect(Renderer(), &area);
         SDL_SetRenderDrawBlendMode(Renderer(), PremultipliedBlend());
-        Paint(damage);
+        Paint(area);
     }
     SDL_SetRenderTarget(Renderer(), nullptr);
     return true;

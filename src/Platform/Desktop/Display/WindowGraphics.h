@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Platform/Desktop/Display/SdlGraphics.h"
@@ -22,6 +23,9 @@ public:
     Bitmap ReadPixels() override;
     void Present() override;
 
+    /// How many pixels the last picture painted anew.
+    int RepaintedPixels() const { return repainted_; }
+
 private:
     struct Call {
         /// Good only until the call's own picture is finished.
@@ -33,6 +37,9 @@ private:
 
         bool operator==(const Call&) const = default;
         SDL_Rect Bounds() const;
+        /// Hands `add` the areas where the two differ: of a call that draws the same triangles with the same
+        /// texture, those of each triangle that has changed.
+        void AddChanges(const Call& other, const std::function<void(const SDL_Rect&)>& add) const;
     };
 
     struct Picture {
@@ -44,16 +51,18 @@ private:
     };
 
     SDL_Rect Whole() const { return {0, 0, next_.width, next_.height}; }
-    SDL_Rect Damage() const;
+    /// Apart from each other, the areas that differ from the last picture.
+    std::vector<SDL_Rect> Damage() const;
     void Finish();
     void Paint(SDL_Rect area);
-    /// Brings `copy_` up to date. False when the device has no such texture to give.
-    bool PatchCopy(SDL_Rect damage);
+    /// Repaints `damage` on `copy_`. False when the device has no such texture to give.
+    bool PatchCopy(const std::vector<SDL_Rect>& damage);
 
     Picture next_, last_;
     /// The window's own pixels do not outlast their showing.
     Owned<SDL_Texture, SDL_DestroyTexture> copy_;
     bool copyIsCurrent_ = false;
+    int repainted_ = 0;
     bool presentedUnopened_ = false;
 };
 
