@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Motion/Body.h"
 #include "Engine/Motion/Particles.h"
@@ -141,6 +144,38 @@ TEST_F(Animators, OnlyThoseOnRealTimeGoOnWhileGameTimeStandsStill) {
     animator.realTime = true;
     Step(0.1);
     EXPECT_EQ(diary.Take(), "end");
+}
+
+TEST_F(Animators, PacedOnesPoseTogetherOnTheRealClocksGridAndLoseNoTime) {
+    const auto slide = [](Animator& slider) {
+        slider.Layer().State("slide", Clip().MoveX(slider.Object(), {{0, 0}, {10, 600, Ease::Linear}}));
+        slider.realTime = true;
+        slider.posesPerSecond = 8;
+    };
+    slide(animator);
+    Frames(2);
+    // One made later takes its first pose at once, and from then on poses with the rest.
+    SceneObject& later = SceneObject::Create("later");
+    slide(later.Add<Animator>());
+    Frames();
+    EXPECT_NE(later.rect.Position().x, 0);
+    std::optional<std::pair<double, float>> lastPose;
+    for (int frame = 0; frame < 60; ++frame) {
+        const double eighth = std::floor(Time::Real() * 8);
+        const float before = object.rect.Position().x, laterBefore = later.rect.Position().x;
+        Frames();
+        const bool onGrid = std::floor(Time::Real() * 8) != eighth;
+        ASSERT_EQ(object.rect.Position().x != before, onGrid) << frame;
+        ASSERT_EQ(later.rect.Position().x != laterBefore, onGrid) << frame;
+        if (!onGrid) continue;
+        // The frames in between are made up for.
+        if (lastPose) {
+            EXPECT_NEAR(object.rect.Position().x - lastPose->second, 60 * (Time::Real() - lastPose->first), 0.01)
+                << frame;
+        }
+        lastPose.emplace(Time::Real(), object.rect.Position().x);
+    }
+    EXPECT_TRUE(lastPose);
 }
 
 using Motions = EngineTest;

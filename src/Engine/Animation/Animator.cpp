@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "Engine/Core/LiveList.h"
@@ -65,6 +66,8 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::OnEnable() {
+    posedSinceEnabled_ = false;
+    owedSeconds_ = 0;
     Wake();
     for (const auto& layer : layers_) layer->Begin(layer->current_);
 }
@@ -86,12 +89,25 @@ void Animator::RestIfIdle() {
     }
 }
 
+std::optional<float> Animator::DueSeconds() {
+    const float seconds = std::max(0.0f, speed * (realTime ? Time::RealDelta() : Time::Delta()));
+    if (posesPerSecond <= 0) return seconds;
+    if (std::exchange(owedFrame_, Time::Frame()) != Time::Frame()) owedSeconds_ += seconds;
+    // The poses fall on a grid of the real clock, so that all paced animators pose in the same frames.
+    const auto tick = [this](double time) { return std::floor(time * posesPerSecond); };
+    const bool onTick = tick(Time::Real()) != tick(Time::Real() - Time::RealDelta());
+    // The first pose after enabling is not put off, since the object would show unposed until then.
+    if (!onTick && std::exchange(posedSinceEnabled_, true)) return std::nullopt;
+    posedSinceEnabled_ = true;
+    return std::exchange(owedSeconds_, 0.0f);
+}
+
 bool Animator::AdvanceAll() {
     bool advanced = false;
     liveAnimators.ForEach([&advanced](Animator& animator) {
-        const float seconds = std::max(0.0f, animator.speed * (animator.realTime ? Time::RealDelta() : Time::Delta()));
-        for (int index = 0; index < animator.LayerCount() && animator.IsLive(); ++index) {
-            advanced |= animator.layers_[index]->Advance(seconds);
+        const std::optional<float> seconds = animator.DueSeconds();
+        for (int index = 0; seconds && index < animator.LayerCount() && animator.IsLive(); ++index) {
+            advanced |= animator.layers_[index]->Advance(*seconds);
         }
         animator.RestIfIdle();
     });

@@ -124,6 +124,9 @@ public:
     float speed = 1;
     /// Goes on while game time stands still.
     bool realTime = false;
+    /// Poses this many times a second of real time, all such animators in the same frames; 0 for every frame. For
+    /// motion that only adds life to a screen at rest, whose every picture would otherwise be painted anew.
+    float posesPerSecond = 0;
 
     /// Starts the state from its beginning, on every layer that has it. An unknown state changes nothing.
     void Play(std::string_view state);
@@ -157,11 +160,17 @@ private:
     const AnimatorLayer::Node* Current(int layer) const;
     void Wake();
     void RestIfIdle();
+    /// The time to advance by in this frame, or nothing while a paced animator waits for its next pose.
+    std::optional<float> DueSeconds();
 
     std::vector<std::unique_ptr<AnimatorLayer>> layers_;
     /// In the engine's step. Most animators of a screen have played their clips to the end and wait for a request:
     /// they leave the step until one comes, so that a screen at rest costs no frame time for them.
     bool stepping_ = false;
+    /// Since the last pose of a paced animator, and the frame that was last counted in.
+    float owedSeconds_ = 0;
+    std::int64_t owedFrame_ = -1;
+    bool posedSinceEnabled_ = false;
     std::map<std::string, float, std::less<>> parameters_;
 };
 

@@ -6,9 +6,14 @@
 namespace zorvan::kit {
 namespace {
 
-void PlayWhileActive(SceneObject& object, Clip clip) {
+/// The endless swaying and swelling pose this often. They are slow, and on a screen at rest each of their poses costs a
+/// picture.
+constexpr float AmbientPosesPerSecond = 10;
+
+void PlayWhileActive(SceneObject& object, Clip clip, float posesPerSecond = 0) {
     Animator& animator = object.Add<Animator>();
     animator.realTime = true;
+    animator.posesPerSecond = posesPerSecond;
     animator.Layer().State("Motion", std::move(clip));
 }
 
@@ -19,15 +24,20 @@ void PopIn(SceneObject& object, float delay) {
 }
 
 void Bob(SceneObject& object, float height, float period) {
-    PlayWhileActive(object, Clip().MoveY(object, {{0, -height}, {period / 2, height}, {period, -height}}).Loop());
+    PlayWhileActive(object, Clip().MoveY(object, {{0, -height}, {period / 2, height}, {period, -height}}).Loop(),
+                    AmbientPosesPerSecond);
 }
 
 void Breathe(SceneObject& object, float amount, float period) {
-    PlayWhileActive(object, Clip().Scale(object, {{0, 1}, {period / 2, 1 + amount}, {period, 1}}).Loop());
+    PlayWhileActive(object, Clip().Scale(object, {{0, 1}, {period / 2, 1 + amount}, {period, 1}}).Loop(),
+                    AmbientPosesPerSecond);
 }
 
 void Spin(SceneObject& object, float period) {
-    PlayWhileActive(object, Clip().Rotation(object, {{0, 0}, {period, -360, Ease::Linear}}).Loop());
+    // Turning a degree and a half at each pose, a slow wheel poses rarely and a spinner in every frame.
+    constexpr float DegreesAPose = 1.5f;
+    PlayWhileActive(object, Clip().Rotation(object, {{0, 0}, {period, -360, Ease::Linear}}).Loop(),
+                    360 / period / DegreesAPose);
 }
 
 Particles& Confetti(SceneObject& parent, Place place) {
