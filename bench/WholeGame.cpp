@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <numeric>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "App/Drive/ScreenView.h"
 #include "Headless.h"
@@ -59,6 +61,33 @@ private:
     std::vector<double> frames_;
 };
 
+/// What the process holds in memory now.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void WarnThrough(int path, int depth);
+
+/// Two ways down, so that each path of calls logs from a stack of its own. What follows the call keeps it a call.
+[[gnu::noinline]] void WarnThroughLeft(int path, int depth) {
+    WarnThrough(path, depth);
+    benchmark::ClobberMemory();
+}
+
+[[gnu::noinline]] void WarnThroughRight(int path, int depth) {
+    WarnThrough(path, depth);
+    benchmark::ClobberMemory();
+}
+
+/// Logs a warning at the end of `depth` calls, each to the left or the right as the bits of `path` say.
+void WarnThrough(int path, int depth) {
+    if (depth == 0) return Trace::LogWarning("A warning for the benchmark");
+    (path % 2 ? WarnThroughLeft : WarnThroughRight)(path / 2, depth - 1);
+}
+
 /// The places of the cards, twins side by side.
 std::vector<Vec2> CardsByPair() {
     std::multimap<int, Vec2> cards;
@@ -70,7 +99,7 @@ std::vector<Vec2> CardsByPair() {
     return places;
 }
 
-/// A level of 48 cards from the deal to the win, a logged warning, and the first opening of the menu's pop-ups.
+/// A level of 48 cards from the deal to the win, logged warnings, and the first opening of the menu's pop-ups.
 /// The counters are milliseconds of the main thread's CPU, with the painting of texts and the decoding of pictures:
 /// each worst frame must stay within 16. The level's mean is there to be followed; update, layout and batching alone,
 /// whose budget is 0.3 a frame, are what BoardFrame measures.
@@ -88,8 +117,16 @@ void WholeGame(benchmark::State& state) {
             play.Run(5, [] { PopUp::CloseAllAdvancedPopUps(false); });
             play.TakeFrames();
         }
-        play.Run(0.1, [] { Trace::LogWarning("A warning for the benchmark"); });
+        state.counters["residentMiBBeforeWarnings"] = ResidentMiB();
+        play.Run(0.1, [] { WarnThrough(0, 7); });
         noteWorst("worstWarning");
+        // A warning names its stack in words that must leave nothing behind, however many stacks there are.
+        for (int warning = 2; warning <= 100; ++warning) {
+            play.Run(1.0 / Driver::FramesPerSecond, [warning] { WarnThrough(warning, 7); });
+            if (warning == 10 || warning == 100)
+                state.counters["residentMiBAfterWarning" + std::to_string(warning)] = ResidentMiB();
+        }
+        play.TakeFrames();
 
         play.Run(3, [] { GameFlow::i()->GoToGame(FullBoardLevel); });
         noteWorst("worstDeal");
