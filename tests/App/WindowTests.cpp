@@ -118,9 +118,9 @@ TEST_F(WindowTest, ShowsEveryChangeThoughItRedrawsOnlyWhatDiffers) {
     }
 }
 
-TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveApart) {
+TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
     using namespace platform;
-    constexpr int Side = 270, Chip = 4;
+    constexpr int Side = 270, Chip = 4, Whole = Side * Side;
     constexpr Rgba Blue{0, 0, 255, 255}, Red{255, 0, 0, 255}, Veil{0, 128, 0, 128}, Veiled{0, 128, 127, 255};
     Result<std::unique_ptr<DesktopDisplay>> display = DesktopDisplay::Start(Side, Side);
     ASSERT_TRUE(display) << display.Reason();
@@ -129,17 +129,20 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveApart) {
     (*display)->Show();
     Graphics& graphics = (*display)->GetGraphics();
 
-    // A veil and three chips on the diagonal in one call: one stays, two move towards each other from the corners. The
-    // first two pictures are painted whole, the second to be kept.
+    // A veil and chips on the diagonal in one call: one stays in the middle, two move towards each other from the
+    // corners, and one comes and goes between them. The first two pictures are painted whole, the second to be kept.
     struct Frame {
-        int near, far, mostRepainted;
+        std::vector<int> chips;
+        int mostRepainted;
     };
-    for (const auto& [near, far, mostRepainted] : {Frame{20, 240, Side * Side},
-                                                   {20, 240, Side * Side},
-                                                   {20, 240, 0},
-                                                   {23, 236, 400},
-                                                   {27, 233, 400},
-                                                   {27, 233, 0}}) {
+    for (const auto& [chips, mostRepainted] : {Frame{{20, 130, 240}, Whole},
+                                               {{20, 130, 240}, Whole},
+                                               {{20, 130, 240}, 0},
+                                               {{23, 130, 236}, 400},
+                                               {{23, 130, 180, 236}, 400},
+                                               {{27, 130, 180, 233}, 400},
+                                               {{27, 130, 233}, 400},
+                                               {{27, 130, 233}, 0}}) {
         std::vector<DrawVertex> vertices;
         std::vector<int> indices;
         const auto square = [&](int at, int side, Rgba color) {
@@ -150,15 +153,14 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveApart) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
         };
         square(0, Side, Veil);
-        for (const int at : {near, 130, far}) square(at, Chip, Red);
+        for (const int at : chips) square(at, Chip, Red);
         graphics.Begin(Side, Side, Blue);
         graphics.Draw(nullptr, vertices, indices, {0, 0, Side, Side});
         const Bitmap picture = graphics.ReadPixels();
-        EXPECT_LE((*display)->RepaintedPixels(), mostRepainted) << near;
+        EXPECT_LE((*display)->RepaintedPixels(), mostRepainted) << chips.size() << " " << chips.front();
         for (int step = 0; step < Side; ++step) {
-            const bool onChip = std::ranges::any_of(std::array{near, 130, far},
-                                                    [step](int at) { return step >= at && step < at + Chip; });
-            ASSERT_EQ(picture.pixels[step * Side + step], onChip ? Red : Veiled) << near << " " << step;
+            const bool onChip = std::ranges::any_of(chips, [step](int at) { return step >= at && step < at + Chip; });
+            ASSERT_EQ(picture.pixels[step * Side + step], onChip ? Red : Veiled) << chips.front() << " " << step;
         }
     }
 }

@@ -27,26 +27,40 @@ SDL_Rect WindowGraphics::Call::Bounds() const {
     return Within(left.x, top.y, right.x, bottom.y, clip);
 }
 
+SDL_Rect WindowGraphics::Call::TriangleBounds(std::size_t triangle) const {
+    const std::span<const int> corners(&indices[3 * triangle], 3);
+    const auto x = [this](int vertex) { return vertices[vertex].x; };
+    const auto y = [this](int vertex) { return vertices[vertex].y; };
+    const auto [left, right] = std::ranges::minmax(corners, {}, x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, y);
+    return Within(x(left), y(top), x(right), y(bottom), clip);
+}
+
+bool WindowGraphics::Call::SameTriangle(std::size_t triangle, const Call& other, std::size_t theirs) const {
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+        if (vertices[indices[3 * triangle + corner]] != other.vertices[other.indices[3 * theirs + corner]])
+            return false;
+    }
+    return true;
+}
+
 void WindowGraphics::Call::AddChanges(const Call& other, const std::function<void(const SDL_Rect&)>& add) const {
-    if (texture != other.texture || textureVersion != other.textureVersion || clip != other.clip ||
-        indices != other.indices || vertices.size() != other.vertices.size()) {
+    if (texture != other.texture || textureVersion != other.textureVersion || clip != other.clip) {
         add(Bounds());
         add(other.Bounds());
         return;
     }
-    // One call often holds a whole screen's pictures, of which only a few have moved.
-    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const std::span<const int> triangle(&indices[corner], 3);
-        if (std::ranges::all_of(triangle, [&](int vertex) { return vertices[vertex] == other.vertices[vertex]; }))
-            continue;
-        for (const Call* call : {this, &other}) {
-            const auto [left, right] =
-                std::ranges::minmax(triangle, {}, [call](int vertex) { return call->vertices[vertex].x; });
-            const auto [top, bottom] =
-                std::ranges::minmax(triangle, {}, [call](int vertex) { return call->vertices[vertex].y; });
-            add(Within(call->vertices[left].x, call->vertices[top].y, call->vertices[right].x, call->vertices[bottom].y,
-                       clip));
-        }
+    // One call often holds a whole screen's pictures, of which only a few have moved, come or gone: what lies before
+    // and after them is the same in both.
+    const std::size_t mine = indices.size() / 3, theirs = other.indices.size() / 3, common = std::min(mine, theirs);
+    std::size_t front = 0, back = 0;
+    while (front < common && SameTriangle(front, other, front)) ++front;
+    while (back < common - front && SameTriangle(mine - 1 - back, other, theirs - 1 - back)) ++back;
+    for (std::size_t triangle = front; triangle < std::max(mine, theirs) - back; ++triangle) {
+        const bool inBoth = triangle < mine - back && triangle < theirs - back;
+        if (inBoth && mine == theirs && SameTriangle(triangle, other, triangle)) continue;
+        if (triangle < mine - back) add(TriangleBounds(triangle));
+        if (triangle < theirs - back) add(other.TriangleBounds(triangle));
     }
 }
 

@@ -37,9 +37,11 @@ private:
 
         bool operator==(const Call&) const = default;
         SDL_Rect Bounds() const;
-        /// Hands `add` the areas where the two differ: of a call that draws the same triangles with the same
-        /// texture, those of each triangle that has changed.
+        /// Hands `add` the areas where the two differ: of calls with the same texture and clip, those of each
+        /// triangle that has moved, come or gone.
         void AddChanges(const Call& other, const std::function<void(const SDL_Rect&)>& add) const;
+        SDL_Rect TriangleBounds(std::size_t triangle) const;
+        bool SameTriangle(std::size_t triangle, const Call& other, std::size_t theirs) const;
     };
 
     struct Picture {
