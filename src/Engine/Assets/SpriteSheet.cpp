@@ -13,9 +13,11 @@
 namespace zorvan {
 namespace {
 
-/// A small screen draws the half-size sprites, which need a quarter of the room.
+/// A small screen draws the half-size sprites, which need a quarter of the room. The atlases' sides are powers of two,
+/// and a page takes two of half its side in a row with their repeated edges, such as the menu's sunburst and bubble.
 int PageSide() {
-    return Screen::FitScale() > 0.55f ? 2048 : 1024;
+    constexpr int TwoEdges = 4;
+    return (Screen::FitScale() > 0.55f ? 2048 : 1024) + TwoEdges;
 }
 
 /// A texture that is filled from the top, each sprite as high as the sprites below it allow. The skyline keeps the

@@ -148,7 +148,7 @@ TEST_F(Pictures, ShareOneTextureHoweverManySpritesComeAndGo) {
         }
     }
     EXPECT_GT(graphics.texturesMade, 1);
-    EXPECT_EQ(graphics.Pixels(), 1024 * 1024);
+    EXPECT_EQ(graphics.Pixels(), 1028 * 1028);
 }
 
 TEST_F(Pictures, KeepTheSpritesInSightWhenTheSheetStartsAfresh) {
@@ -181,6 +181,12 @@ TEST_F(Pictures, PackSpritesBesideLargeOnesOnOnePage) {
             EXPECT_FALSE(views[one].window.Overlaps(views[other].window)) << one << " and " << other;
         }
     }
+}
+
+TEST_F(Pictures, PackFourSpritesOfHalfThePagesSideOnOnePage) {
+    CountingGraphics graphics;
+    for (int sprite = 0; sprite < 4; ++sprite) SpriteSheet::Add({512, 512, std::vector<Rgba>(512 * 512)});
+    EXPECT_EQ(graphics.texturesMade, 1);
 }
 
 TEST_F(Pictures, DoWithoutSpritesThatAreMissingOrBroken) {
