@@ -133,7 +133,15 @@ std::vector<SDL_Rect> WindowGraphics::Damage() const {
             add((index < next_.count ? next_ : last_).calls[index].Bounds());
         }
     }
-    return damage;
+    // Each area is painted with every call that reaches it, whose vertices the device takes in anew each time.
+    constexpr std::size_t MostAreas = 4;
+    if (damage.size() <= MostAreas) return damage;
+    SDL_Rect all = damage.front();
+    for (const SDL_Rect& area : damage) {
+        const SDL_Rect before = all;
+        SDL_UnionRect(&before, &area, &all);
+    }
+    return {all};
 }
 
 void WindowGraphics::Finish() {
