@@ -54,7 +54,7 @@ done
 
 median() { cut -d' ' -f"$2" "$work/$1" | sort -g | sed -n "$(((rounds + 1) / 2))p"; }
 printf '%-20s' ''
-printf ' %14s' "${runs[@]}"
+printf ' %-14s' "${runs[@]}"
 column=0
 for name in 'first picture (ms)' 'peak memory (MiB)' 'CPU (% of a core)'; do
     column=$((column + 1))
