@@ -130,8 +130,8 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
     Graphics& graphics = (*display)->GetGraphics();
 
     // A veil and chips on the diagonal in one call: one stays in the middle, two move towards each other from the
-    // corners, and one comes and goes between them; then many come at once. The first two pictures are painted whole,
-    // the second to be kept.
+    // corners, and one comes and goes between them; then many come at once, which are joined into a few areas near
+    // them rather than one box around them all. The first two pictures are painted whole, the second to be kept.
     struct Frame {
         std::vector<int> chips;
         int mostRepainted;
@@ -144,7 +144,7 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
                                                {{27, 130, 180, 233}, 400},
                                                {{27, 130, 233}, 400},
                                                {{27, 130, 233}, 0},
-                                               {{30, 70, 100, 130, 170, 236}, Whole}}) {
+                                               {{30, 70, 100, 130, 170, 236}, 5000}}) {
         std::vector<DrawVertex> vertices;
         std::vector<int> indices;
         const auto square = [&](int at, int side, Rgba color) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numeric>
+#include <tuple>
 #include <utility>
 
 namespace zorvan::platform {
@@ -133,15 +135,30 @@ std::vector<SDL_Rect> WindowGraphics::Damage() const {
             add((index < next_.count ? next_ : last_).calls[index].Bounds());
         }
     }
-    // Each area is painted with every call that reaches it, whose vertices the device takes in anew each time.
+    // Each area is painted with every call that reaches it, whose vertices the device takes in anew each time. So the
+    // areas are joined two by two, those that waste the least room first, until few are left: twinkles around a title
+    // join the title, rather than everything joining one box as tall as the screen.
     constexpr std::size_t MostAreas = 4;
-    if (damage.size() <= MostAreas) return damage;
-    SDL_Rect all = damage.front();
-    for (const SDL_Rect& area : damage) {
-        const SDL_Rect before = all;
-        SDL_UnionRect(&before, &area, &all);
+    while (damage.size() > MostAreas) JoinClosest(damage);
+    return damage;
+}
+
+void WindowGraphics::JoinClosest(std::vector<SDL_Rect>& areas) {
+    const auto waste = [](const SDL_Rect& one, const SDL_Rect& other) {
+        SDL_Rect both;
+        SDL_UnionRect(&one, &other, &both);
+        return std::int64_t{both.w} * both.h - std::int64_t{one.w} * one.h - std::int64_t{other.w} * other.h;
+    };
+    std::size_t first = 0, second = 1;
+    for (std::size_t one = 0; one < areas.size(); ++one) {
+        for (std::size_t other = one + 1; other < areas.size(); ++other) {
+            if (waste(areas[one], areas[other]) < waste(areas[first], areas[second]))
+                std::tie(first, second) = {one, other};
+        }
     }
-    return {all};
+    const SDL_Rect one = areas[first];
+    SDL_UnionRect(&one, &areas[second], &areas[first]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
 void WindowGraphics::Finish() {
@@ -149,9 +166,12 @@ void WindowGraphics::Finish() {
     const SDL_Rect whole = Whole();
     const int damaged = std::transform_reduce(damage.begin(), damage.end(), 0, std::plus{},
                                               [](const SDL_Rect& area) { return area.w * area.h; });
-    // Going through the copy costs a pass over the screen, which only small patches earn back.
+    // Going through the copy costs a pass over the screen. A large change among small ones earns it back all the same,
+    // since the picture after it would otherwise repaint the whole copy; only a run of large changes does not.
     const bool wasCurrent = std::exchange(copyIsCurrent_, false);
-    copyIsCurrent_ = damaged < whole.w * whole.h / 4 && PatchCopy(wasCurrent ? damage : std::vector{whole});
+    const bool large = damaged >= whole.w * whole.h * 3 / 4;
+    const bool throughCopy = !std::exchange(lastWasLarge_, large) || !large;
+    copyIsCurrent_ = throughCopy && PatchCopy(wasCurrent ? damage : std::vector{whole});
     repainted_ = wasCurrent && copyIsCurrent_ ? damaged : whole.w * whole.h;
     if (copyIsCurrent_) {
         // It covers every pixel, unblended, so there is nothing to clear.

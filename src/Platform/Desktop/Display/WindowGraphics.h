@@ -55,6 +55,8 @@ private:
     SDL_Rect Whole() const { return {0, 0, next_.width, next_.height}; }
     /// Apart from each other, the areas that differ from the last picture.
     std::vector<SDL_Rect> Damage() const;
+    /// Joins the two areas whose box holds the least room that neither covers.
+    static void JoinClosest(std::vector<SDL_Rect>& areas);
     void Finish();
     void Paint(SDL_Rect area);
     /// Repaints `damage` on `copy_`. False when the device has no such texture to give.
@@ -64,6 +66,8 @@ private:
     /// The window's own pixels do not outlast their showing.
     Owned<SDL_Texture, SDL_DestroyTexture> copy_;
     bool copyIsCurrent_ = false;
+    /// Whether the last picture changed most of the screen.
+    bool lastWasLarge_ = false;
     int repainted_ = 0;
     bool presentedUnopened_ = false;
 };
