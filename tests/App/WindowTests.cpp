@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 #include "Platform/Desktop/Display/Display.h"
@@ -22,6 +23,23 @@ protected:
         ::setenv("DISPLAY", (":" + *display).c_str(), true);
         ::setenv("SDL_VIDEODRIVER", "x11", true);
     }
+
+    /// The window closes while its display server still runs.
+    void TearDown() override { shown.reset(); }
+
+    /// A square window, opened and shown, into which the test draws.
+    platform::Graphics& ShowSquare(int side) {
+        Result<std::unique_ptr<platform::DesktopDisplay>> started = platform::DesktopDisplay::Start(side, side);
+        if (!started) throw std::runtime_error(started.Reason());
+        shown = std::move(*started);
+        const Result<> opened = shown->Open("");
+        if (!opened) throw std::runtime_error(opened.Reason());
+        shown->Show();
+        return shown->GetGraphics();
+    }
+
+    /// The display that `ShowSquare` started.
+    std::unique_ptr<platform::DesktopDisplay> shown;
 
 private:
     ChildProcess server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-fbdir", temp / "", "-nolisten",
@@ -87,12 +105,7 @@ TEST_F(WindowTest, ShowsEveryChangeThoughItRedrawsOnlyWhatDiffers) {
     using namespace platform;
     constexpr int Side = 270;
     constexpr Rgba White{255, 255, 255, 255}, Blue{0, 0, 255, 255}, Red{255, 0, 0, 255}, Veil{0, 128, 0, 128};
-    Result<std::unique_ptr<DesktopDisplay>> display = DesktopDisplay::Start(Side, Side);
-    ASSERT_TRUE(display) << display.Reason();
-    const Result<> opened = (*display)->Open("");
-    ASSERT_TRUE(opened) << opened.Reason();
-    (*display)->Show();
-    Graphics& graphics = (*display)->GetGraphics();
+    Graphics& graphics = ShowSquare(Side);
     const auto texture = graphics.CreateTexture(1, 1);
     // Each square is clipped to itself, so that no clip of one picture may hold over into the next.
     const auto square = [&](GpuTexture* pixels, int at, int side, Rgba color) {
@@ -122,12 +135,7 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
     using namespace platform;
     constexpr int Side = 270, Chip = 4, Whole = Side * Side;
     constexpr Rgba Blue{0, 0, 255, 255}, Red{255, 0, 0, 255}, Veil{0, 128, 0, 128}, Veiled{0, 128, 127, 255};
-    Result<std::unique_ptr<DesktopDisplay>> display = DesktopDisplay::Start(Side, Side);
-    ASSERT_TRUE(display) << display.Reason();
-    const Result<> opened = (*display)->Open("");
-    ASSERT_TRUE(opened) << opened.Reason();
-    (*display)->Show();
-    Graphics& graphics = (*display)->GetGraphics();
+    Graphics& graphics = ShowSquare(Side);
 
     // A veil and chips on the diagonal in one call: one stays in the middle, two move towards each other from the
     // corners, and one comes and goes between them; then many come at once, which are joined into a few areas near
@@ -159,7 +167,7 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
         graphics.Begin(Side, Side, Blue);
         graphics.Draw(nullptr, vertices, indices, {0, 0, Side, Side});
         const Bitmap picture = graphics.ReadPixels();
-        EXPECT_LE((*display)->RepaintedPixels(), mostRepainted) << chips.size() << " " << chips.front();
+        EXPECT_LE(shown->RepaintedPixels(), mostRepainted) << chips.size() << " " << chips.front();
         for (int step = 0; step < Side; ++step) {
             const bool onChip = std::ranges::any_of(chips, [step](int at) { return step >= at && step < at + Chip; });
             ASSERT_EQ(picture.pixels[step * Side + step], onChip ? Red : Veiled) << chips.front() << " " << step;
