@@ -40,6 +40,36 @@ protected:
 
     /// The display that `ShowSquare` started.
     std::unique_ptr<platform::DesktopDisplay> shown;
+    static constexpr int ScreenWidth = 270, ScreenHeight = 480;
+
+    /// Whether the virtual screen shows `color` at (x, y) within a few seconds.
+    [[nodiscard]] bool ScreenShows(platform::Rgba color, int x, int y) const {
+        // The file ends with the screen's rows of pixels: blue, green, red and a byte to spare.
+        constexpr std::size_t Bytes = ScreenWidth * ScreenHeight * 4;
+        const std::string pixel{static_cast<char>(color.b), static_cast<char>(color.g), static_cast<char>(color.r)};
+        for (int tries = 0; tries < 100; ++tries) {
+            const std::string bytes = ReadFile(temp / "Xvfb_screen0");
+            const std::string_view screen =
+                std::string_view(bytes).substr(bytes.size() - std::min(Bytes, bytes.size()));
+            if (screen.size() == Bytes && screen.substr((y * ScreenWidth + x) * 4, 3) == pixel) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        return false;
+    }
+
+    /// Where the screen first shows `color`, reading row by row.
+    std::pair<int, int> FindOnScreen(platform::Rgba color) const {
+        const std::string pixel{static_cast<char>(color.b), static_cast<char>(color.g), static_cast<char>(color.r)};
+        const std::string bytes = ReadFile(temp / "Xvfb_screen0");
+        const std::size_t start = bytes.size() - ScreenWidth * ScreenHeight * 4;
+        for (std::size_t at = start; at + 4 <= bytes.size(); at += 4) {
+            if (bytes.compare(at, 3, pixel) == 0) {
+                const auto index = static_cast<int>((at - start) / 4);
+                return {index % ScreenWidth, index / ScreenWidth};
+            }
+        }
+        return {-1, -1};
+    }
 
 private:
     ChildProcess server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-fbdir", temp / "", "-nolisten",
@@ -131,6 +161,32 @@ TEST_F(WindowTest, ShowsEveryChangeThoughItRedrawsOnlyWhatDiffers) {
     }
 }
 
+TEST_F(WindowTest, PutsEachPresentedChangeOnTheScreen) {
+    using namespace platform;
+    constexpr int Side = 270, Chip = 30;
+    constexpr Rgba Blue{0, 0, 255, 255}, Red{255, 0, 0, 255};
+    Graphics& graphics = ShowSquare(Side);
+    graphics.Begin(Side, Side, Blue);
+    graphics.Present();
+    ASSERT_TRUE(ScreenShows(Blue, Side / 2, ScreenHeight / 2));
+    const auto [left, top] = FindOnScreen(Blue);
+    // A chip that comes, moves and goes, while the window shows the rest of the last picture.
+    for (const int at : {20, 150, -1}) {
+        graphics.Begin(Side, Side, Blue);
+        if (at >= 0) {
+            const auto start = static_cast<float>(at), end = static_cast<float>(at + Chip);
+            const std::array<DrawVertex, 4> corners{
+                {{start, start, Red}, {end, start, Red}, {end, end, Red}, {start, end, Red}}};
+            graphics.Draw(nullptr, corners, std::array{0, 1, 2, 0, 2, 3}, {0, 0, Side, Side});
+        }
+        graphics.Present();
+        for (const int place : {20, 150}) {
+            const int middle = place + Chip / 2;
+            EXPECT_TRUE(ScreenShows(place == at ? Red : Blue, left + middle, top + middle)) << at << " " << place;
+        }
+    }
+}
+
 TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
     using namespace platform;
     constexpr int Side = 270, Chip = 4, Whole = Side * Side;
@@ -172,6 +228,52 @@ TEST_F(WindowTest, RepaintsApartTheFewShapesOfOneCallThatMoveComeOrGo) {
             const bool onChip = std::ranges::any_of(chips, [step](int at) { return step >= at && step < at + Chip; });
             ASSERT_EQ(picture.pixels[step * Side + step], onChip ? Red : Veiled) << chips.front() << " " << step;
         }
+    }
+}
+
+TEST_F(WindowTest, RepaintsOnlyTheShapesThatShowTexelsWrittenSince) {
+    using namespace platform;
+    constexpr int Side = 270, Chip = 20;
+    constexpr Rgba Blue{0, 0, 255, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, White{255, 255, 255, 255};
+    Graphics& graphics = ShowSquare(Side);
+    const auto texture = graphics.CreateTexture(4, 1);
+    texture->Write(0, 0, {4, 1, {Red, Red, Red, Red}});
+    // Two chips in one call, which show the first texel and the third.
+    constexpr std::array<std::pair<int, float>, 2> Chips{{{20, 0.125f}, {200, 0.625f}}};
+    const auto paint = [&] {
+        std::vector<DrawVertex> vertices;
+        std::vector<int> indices;
+        for (const auto& [at, u] : Chips) {
+            const auto start = static_cast<float>(at), end = static_cast<float>(at + Chip);
+            const int first = static_cast<int>(vertices.size());
+            for (const auto& [x, y] :
+                 {std::pair{start, start}, std::pair{end, start}, std::pair{end, end}, std::pair{start, end}}) {
+                vertices.push_back({x, y, White, u, 0.5f});
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        }
+        graphics.Begin(Side, Side, Blue);
+        graphics.Draw(texture.get(), vertices, indices, {0, 0, Side, Side});
+        return graphics.ReadPixels();
+    };
+    paint();
+    paint();
+
+    struct Write {
+        int texel;
+        int mostRepainted;
+        Rgba first, third;
+    };
+    constexpr int AroundAChip = (Chip + 3) * (Chip + 3);
+    for (const auto& [texel, mostRepainted, first, third] :
+         {Write{3, 0, Red, Red}, {2, AroundAChip, Red, Green}, {0, AroundAChip, Green, Green}}) {
+        texture->Write(texel, 0, {1, 1, {Green}});
+        const Bitmap picture = paint();
+        EXPECT_LE(shown->RepaintedPixels(), mostRepainted) << texel;
+        EXPECT_EQ(shown->RepaintedPixels() > 0, mostRepainted > 0) << texel;
+        const auto middle = [&](int at) { return picture.pixels[(at + Chip / 2) * Side + at + Chip / 2]; };
+        EXPECT_EQ(middle(Chips[0].first), first) << texel;
+        EXPECT_EQ(middle(Chips[1].first), third) << texel;
     }
 }
 

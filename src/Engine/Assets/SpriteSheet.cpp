@@ -67,6 +67,8 @@ struct SheetPage {
 std::vector<SheetPage> pages;
 /// Those of the generation before, kept through the first picture of the new one for the sprites that it moves over.
 std::vector<SheetPage> retiring;
+/// The last page of the generation before, which went on as the first of this one; none after a release.
+const platform::GpuTexture* carriedOver = nullptr;
 unsigned sheetGeneration = 1;
 /// The sheet holds nothing but what the picture being drawn needs.
 bool sheetIsFresh = true;
@@ -99,6 +101,7 @@ TextureView SpriteSheet::Add(const platform::Bitmap& sprite) {
 std::optional<TextureView> SpriteSheet::MoveOver(const TextureView& view, unsigned generation) {
     // Another generation's texture may have been made where one of these was.
     if (generation + 1 != sheetGeneration) return std::nullopt;
+    if (carriedOver && view.pixels == carriedOver) return view;
     const auto page =
         std::ranges::find(retiring, view.pixels, [](const SheetPage& page) { return page.texture.get(); });
     if (page == retiring.end()) return std::nullopt;
@@ -117,12 +120,16 @@ unsigned SpriteSheet::Generation() {
 }
 
 void SpriteSheet::BeginPicture() {
-    if (sheetRanOver) {
-        retiring = std::exchange(pages, {});
-        sheetRanOver = false;
-        ++sheetGeneration;
-    }
     sheetIsFresh = pages.empty();
+    if (!std::exchange(sheetRanOver, false)) return;
+    // The page that the sheet ran over into holds only sprites in use. Made anew, it would be a page more until the end
+    // of this picture.
+    retiring = std::exchange(pages, {});
+    pages.push_back(std::move(retiring.back()));
+    retiring.pop_back();
+    carriedOver = pages.front().texture.get();
+    ++sheetGeneration;
+    sheetIsFresh = true;
 }
 
 void SpriteSheet::EndPicture() {
@@ -132,6 +139,7 @@ void SpriteSheet::EndPicture() {
 void SpriteSheet::Release() {
     retiring.clear();
     pages.clear();
+    carriedOver = nullptr;
     sheetRanOver = false;
     ++sheetGeneration;
 }

@@ -8,7 +8,8 @@ namespace zorvan {
 
 /// The sprites in use, from whatever atlas, side by side in one texture, so that they can share a draw call however
 /// they overlap. When it runs over into another texture, it starts afresh with the next picture, to which the sprites
-/// that it shows move over on the graphics device rather than being loaded again.
+/// that it shows move over on the graphics device rather than being loaded again. The texture that it ran over into
+/// goes on, since it holds only sprites that were in use.
 class SpriteSheet {
 public:
     /// The view is good while `Generation` stays the same.

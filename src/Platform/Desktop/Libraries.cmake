@@ -12,3 +12,6 @@ target_include_directories(Platform SYSTEM PRIVATE ${LateLibraries_INCLUDE_DIRS}
 # For Boost.Stacktrace.
 target_compile_definitions(Platform PRIVATE BOOST_STACKTRACE_USE_BACKTRACE)
 target_link_libraries(Platform PRIVATE backtrace)
+
+# X11's headers define words such as None and Status, which are kept from the other sources of their folder.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/Display/FrontBuffer.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,14 +1,26 @@
 #include "Screens/Kit/Motion.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Engine/Animation/Animator.h"
 #include "Screens/Kit/Shapes.h"
 
 namespace zorvan::kit {
 namespace {
 
-/// The endless swaying and swelling pose this often. They are slow, and on a screen at rest each of their poses costs a
-/// picture.
-constexpr float AmbientPosesPerSecond = 10;
+/// The endless swaying and swelling pose at most this often, since on a screen at rest each of their poses costs a
+/// picture. The slower pose less often, each time going about as far.
+constexpr float MostAmbientPosesPerSecond = 10, LeastAmbientPosesPerSecond = 2.5f;
+constexpr float MostUnitsAPose = 2;
+
+/// Of the rates that pose in the frames of the fastest, the lowest at which a motion of this average speed moves no
+/// more than `MostUnitsAPose` from one pose to the next.
+float AmbientPosesPerSecond(float unitsPerSecond) {
+    float rate = MostAmbientPosesPerSecond;
+    while (rate / 2 >= LeastAmbientPosesPerSecond && unitsPerSecond / (rate / 2) <= MostUnitsAPose) rate /= 2;
+    return rate;
+}
 
 void PlayWhileActive(SceneObject& object, Clip clip, float posesPerSecond = 0) {
     Animator& animator = object.Add<Animator>();
@@ -25,12 +37,14 @@ void PopIn(SceneObject& object, float delay) {
 
 void Bob(SceneObject& object, float height, float period) {
     PlayWhileActive(object, Clip().MoveY(object, {{0, -height}, {period / 2, height}, {period, -height}}).Loop(),
-                    AmbientPosesPerSecond);
+                    AmbientPosesPerSecond(4 * std::abs(height) / period));
 }
 
 void Breathe(SceneObject& object, float amount, float period) {
+    // Its edges go furthest.
+    const Vec2 size = object.rect.Size();
     PlayWhileActive(object, Clip().Scale(object, {{0, 1}, {period / 2, 1 + amount}, {period, 1}}).Loop(),
-                    AmbientPosesPerSecond);
+                    AmbientPosesPerSecond(std::abs(amount) * std::max(size.x, size.y) / period));
 }
 
 void Spin(SceneObject& object, float period) {

@@ -53,8 +53,12 @@ Slab AddSlab(SceneObject& parent, std::string name, Place place, theme::Tone ton
             Rounded(root, "Face", Fill({.bottom = lip}), tone.face, radius)};
 }
 
+Image& Rays(SceneObject& parent, Place place, Color color) {
+    return Picture(parent, "Rays", place, "Kit/rays", color);
+}
+
 Image& Sunburst(SceneObject& parent, Place place, Color color) {
-    Image& rays = Picture(parent, "Rays", place, "Kit/rays", color);
+    Image& rays = Rays(parent, place, color);
     Spin(rays.Object(), 24);
     return rays;
 }

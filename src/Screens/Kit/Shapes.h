@@ -29,6 +29,8 @@ struct Slab {
 Slab AddSlab(SceneObject& parent, std::string name, Place place, theme::Tone tone, float radius,
              float lip = theme::Lip);
 
+/// Rays that fan out from the middle of `place`.
+Image& Rays(SceneObject& parent, Place place, Color color = theme::Gold.WithAlpha(0.6f));
 /// Slowly turning rays, for behind a prize.
 Image& Sunburst(SceneObject& parent, Place place, Color color = theme::Gold.WithAlpha(0.6f));
 

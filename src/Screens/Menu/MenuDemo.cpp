@@ -80,7 +80,9 @@ void AddDemoCard(IconAnimation& demo, int index, const Action& onMatch = {}) {
 void AddDemo(SceneObject& stage) {
     SceneObject& hand = kit::Group(stage, "Demo", At({0, 240}, {}));
     hand.rect.SetScale(0.92f);
-    kit::Sunburst(hand, At({}, Square(1300)), theme::White.WithAlpha(0.1f));
+    // They stand still: turning, they would have the screen repainted behind the cards and buttons several times a
+    // second, for as long as the player rests on the menu.
+    kit::Rays(hand, At({}, Square(1300)), theme::White.WithAlpha(0.1f));
     kit::Picture(hand, "Glow", At({}, Square(900)), "Kit/glow", theme::White.WithAlpha(0.2f));
     Particles& stars = AddStarBurst(hand);
 

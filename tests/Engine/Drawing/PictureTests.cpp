@@ -168,6 +168,22 @@ TEST_F(Pictures, KeepTheSpritesInSightWhenTheSheetStartsAfresh) {
     EXPECT_THAT(LoggedErrors(), testing::IsEmpty());
 }
 
+TEST_F(Pictures, GoOnWithThePageThatTheSheetRanOverInto) {
+    CountingGraphics graphics;
+    Image& image = Place(root, {}, {600, 600}).Add<Image>();
+    Place(root).Add<Image>("Kit/disc");
+    const unsigned generation = SpriteSheet::Generation();
+    for (const Sprite& sprite : Sprite::AllOf("ANIMALS")) {
+        image.SetSprite(sprite);
+        Renderer::Capture();
+        if (SpriteSheet::Generation() != generation) break;
+    }
+    // The disc moved over to the page that the animal before had been put on.
+    ASSERT_NE(SpriteSheet::Generation(), generation);
+    EXPECT_EQ(graphics.texturesMade, 2);
+    EXPECT_EQ(graphics.Pixels(), 1028 * 1028);
+}
+
 TEST_F(Pictures, PackSpritesBesideLargeOnesOnOnePage) {
     CountingGraphics graphics;
     std::vector<TextureView> views;

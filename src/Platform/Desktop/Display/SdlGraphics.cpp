@@ -1,5 +1,7 @@
 #include "Platform/Desktop/Display/SdlGraphics.h"
 
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
 #include <vector>
 
@@ -17,7 +19,7 @@ public:
     }
 
     void Write(int x, int y, const Bitmap& bitmap) override {
-        version = ++lastTextureVersion;
+        Change({x, y, bitmap.width, bitmap.height});
         if (texture_ && !video_.expired()) return Upload(x, y, bitmap);
         early_.push_back({x, y, bitmap});
     }
@@ -26,7 +28,7 @@ public:
         const auto& from = static_cast<const SdlTexture&>(source);
         const std::shared_ptr<SdlVideo> video = from.video_.lock();
         if (access_ != SDL_TEXTUREACCESS_TARGET || !video || !from.texture_ || !On(video)) return false;
-        version = ++lastTextureVersion;
+        Change({x, y, area.width, area.height});
         // Laid over clear pixels with the blending of every other draw, the copy is exact and needs no shader that
         // the device does not already have.
         Upload(x, y, {area.width, area.height, std::vector<Rgba>(area.width * area.height)});
@@ -45,6 +47,17 @@ public:
         return texture_;
     }
 
+    std::optional<std::vector<SDL_FRect>> ChangedSince(std::uint64_t since) const {
+        if (since < forgottenUpTo_) return std::nullopt;
+        std::vector<SDL_FRect> areas;
+        const auto width = static_cast<float>(width_), height = static_cast<float>(height_);
+        for (const auto& [changed, area] : changes_) {
+            if (changed > since)
+                areas.push_back({area.x / width, area.y / height, area.width / width, area.height / height});
+        }
+        return areas;
+    }
+
     std::uint64_t version = ++lastTextureVersion;
 
 private:
@@ -52,6 +65,17 @@ private:
         int x, y;
         Bitmap bitmap;
     };
+
+    void Change(PixelBox area) {
+        version = ++lastTextureVersion;
+        // A few are enough for the pictures that come onto a page while a screen opens.
+        constexpr std::size_t MostRemembered = 16;
+        if (changes_.size() == MostRemembered) {
+            forgottenUpTo_ = changes_.front().first;
+            changes_.pop_front();
+        }
+        changes_.emplace_back(version, area);
+    }
 
     void Create(const std::shared_ptr<SdlVideo>& video) {
         video_ = video;
@@ -71,6 +95,9 @@ private:
     std::weak_ptr<SdlVideo> video_;
     SDL_Texture* texture_ = nullptr;
     std::vector<Patch> early_;
+    /// The latest versions and the areas they wrote. What the texture held before `forgottenUpTo_` is not known.
+    std::deque<std::pair<std::uint64_t, PixelBox>> changes_;
+    std::uint64_t forgottenUpTo_ = version;
 };
 
 }  // namespace
@@ -82,6 +109,11 @@ SDL_BlendMode PremultipliedBlend() {
 
 std::uint64_t SdlGraphics::VersionOf(const GpuTexture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->version : 0;
+}
+
+std::optional<std::vector<SDL_FRect>> SdlGraphics::ChangedSince(const GpuTexture* texture, std::uint64_t version) {
+    if (!texture) return std::vector<SDL_FRect>();
+    return static_cast<const SdlTexture*>(texture)->ChangedSince(version);
 }
 
 std::unique_ptr<GpuTexture> SdlGraphics::CreateTexture(int width, int height) {

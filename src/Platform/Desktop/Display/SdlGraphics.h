@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "Platform/Desktop/Display/SdlVideo.h"
 #include "Platform/Graphics.h"
 
@@ -23,6 +26,9 @@ public:
 protected:
     /// Differs between any two textures, and changes with every write. 0 for none.
     static std::uint64_t VersionOf(const GpuTexture* texture);
+    /// The areas written after `version` of `texture`, in fractions of its size; nothing when that is not known, as
+    /// for a version of another texture.
+    static std::optional<std::vector<SDL_FRect>> ChangedSince(const GpuTexture* texture, std::uint64_t version);
 
     SDL_Renderer* Renderer() const { return video_->renderer.get(); }
     /// For a picture whose first draw covers every pixel.

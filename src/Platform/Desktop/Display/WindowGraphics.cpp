@@ -21,6 +21,11 @@ SDL_Rect Within(float left, float top, float right, float bottom, PixelBox clip)
     return {x, y, within(right + 2, clip.x, clip.width) - x, within(bottom + 2, clip.y, clip.height) - y};
 }
 
+int PixelsOf(const std::vector<SDL_Rect>& areas) {
+    return std::transform_reduce(areas.begin(), areas.end(), 0, std::plus{},
+                                 [](const SDL_Rect& area) { return area.w * area.h; });
+}
+
 }  // namespace
 
 SDL_Rect WindowGraphics::Call::Bounds() const {
@@ -46,21 +51,39 @@ bool WindowGraphics::Call::SameTriangle(std::size_t triangle, const Call& other,
     return true;
 }
 
+bool WindowGraphics::Call::Shows(std::size_t triangle, const std::vector<SDL_FRect>& areas) const {
+    if (areas.empty()) return false;
+    const std::span<const int> corners(&indices[3 * triangle], 3);
+    const auto u = [this](int vertex) { return vertices[vertex].u; };
+    const auto v = [this](int vertex) { return vertices[vertex].v; };
+    const float left = u(std::ranges::min(corners, {}, u)), right = u(std::ranges::max(corners, {}, u));
+    const float top = v(std::ranges::min(corners, {}, v)), bottom = v(std::ranges::max(corners, {}, v));
+    // Smoothing reaches a texel beyond, which the pages of pictures keep clear around each.
+    return std::ranges::any_of(areas, [&](const SDL_FRect& area) {
+        return left <= area.x + area.w && area.x <= right && top <= area.y + area.h && area.y <= bottom;
+    });
+}
+
 void WindowGraphics::Call::AddChanges(const Call& other, const std::function<void(const SDL_Rect&)>& add) const {
-    if (texture != other.texture || textureVersion != other.textureVersion || clip != other.clip) {
+    const auto written =
+        texture == other.texture && clip == other.clip ? ChangedSince(texture, other.textureVersion) : std::nullopt;
+    if (!written) {
         add(Bounds());
         add(other.Bounds());
         return;
     }
-    // One call often holds a whole screen's pictures, of which only a few have moved, come or gone: what lies before
-    // and after them is the same in both.
+    // One call often holds a whole screen's pictures, of which only a few have moved, come or gone, or show pixels
+    // that were written meanwhile: what lies before and after them is the same in both.
+    const auto same = [&](std::size_t triangle, std::size_t theirs) {
+        return SameTriangle(triangle, other, theirs) && !Shows(triangle, *written);
+    };
     const std::size_t mine = indices.size() / 3, theirs = other.indices.size() / 3, common = std::min(mine, theirs);
     std::size_t front = 0, back = 0;
-    while (front < common && SameTriangle(front, other, front)) ++front;
-    while (back < common - front && SameTriangle(mine - 1 - back, other, theirs - 1 - back)) ++back;
+    while (front < common && same(front, front)) ++front;
+    while (back < common - front && same(mine - 1 - back, theirs - 1 - back)) ++back;
     for (std::size_t triangle = front; triangle < std::max(mine, theirs) - back; ++triangle) {
         const bool inBoth = triangle < mine - back && triangle < theirs - back;
-        if (inBoth && mine == theirs && SameTriangle(triangle, other, triangle)) continue;
+        if (inBoth && mine == theirs && same(triangle, triangle)) continue;
         if (triangle < mine - back) add(TriangleBounds(triangle));
         if (triangle < theirs - back) add(other.TriangleBounds(triangle));
     }
@@ -85,8 +108,14 @@ void WindowGraphics::Draw(GpuTexture* texture, std::span<const DrawVertex> verti
     call.clip = clip;
 }
 
+WindowGraphics::~WindowGraphics() {
+    if (front_) SDL_DelEventWatch(&OnWindowEvent, this);
+}
+
 void WindowGraphics::Open(std::shared_ptr<SdlVideo> video) {
     video_ = std::move(video);
+    front_ = FrontBuffer::Of(video_->window.get());
+    if (front_) SDL_AddEventWatch(&OnWindowEvent, this);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(Renderer(), &width, &height);
     // Drawn at another size it would show askew, until the window's size came in and it was drawn again.
@@ -105,7 +134,19 @@ void WindowGraphics::Present() {
         return;
     }
     Finish();
-    SdlGraphics::Present();
+    if (!front_) return SdlGraphics::Present();
+    if (frontLost_.exchange(false)) unshown_ = {{0, 0, last_.width, last_.height}};
+    front_->Show(unshown_);
+    unshown_.clear();
+}
+
+int WindowGraphics::OnWindowEvent(void* graphics, SDL_Event* event) {
+    auto& self = *static_cast<WindowGraphics*>(graphics);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+        event->window.windowID == SDL_GetWindowID(self.video_->window.get())) {
+        self.frontLost_ = true;
+    }
+    return 0;
 }
 
 std::vector<SDL_Rect> WindowGraphics::Damage() const {
@@ -163,9 +204,21 @@ void WindowGraphics::JoinClosest(std::vector<SDL_Rect>& areas) {
 
 void WindowGraphics::Finish() {
     const std::vector<SDL_Rect> damage = Damage();
+    if (front_) {
+        // Never swapped, the back buffer holds the last picture.
+        BeginUncleared(next_.width, next_.height);
+        Repaint(damage);
+        unshown_.insert(unshown_.end(), damage.begin(), damage.end());
+        repainted_ = PixelsOf(damage);
+    } else {
+        FinishThroughCopy(damage);
+    }
+    std::swap(next_, last_);
+}
+
+void WindowGraphics::FinishThroughCopy(const std::vector<SDL_Rect>& damage) {
     const SDL_Rect whole = Whole();
-    const int damaged = std::transform_reduce(damage.begin(), damage.end(), 0, std::plus{},
-                                              [](const SDL_Rect& area) { return area.w * area.h; });
+    const int damaged = PixelsOf(damage);
     // Going through the copy costs a pass over the screen. A large change among small ones earns it back all the same,
     // since the picture after it would otherwise repaint the whole copy; only a run of large changes does not.
     const bool wasCurrent = std::exchange(copyIsCurrent_, false);
@@ -181,7 +234,6 @@ void WindowGraphics::Finish() {
         SdlGraphics::Begin(whole.w, whole.h, next_.background);
         Paint(whole);
     }
-    std::swap(next_, last_);
 }
 
 bool WindowGraphics::PatchCopy(const std::vector<SDL_Rect>& damage) {
@@ -197,8 +249,14 @@ bool WindowGraphics::PatchCopy(const std::vector<SDL_Rect>& damage) {
         }
     }
     if (!copy_ || SDL_SetRenderTarget(Renderer(), copy_.get()) != 0) return false;
+    Repaint(damage);
+    SDL_SetRenderTarget(Renderer(), nullptr);
+    return true;
+}
+
+void WindowGraphics::Repaint(const std::vector<SDL_Rect>& areas) {
     const auto [r, g, b, a] = next_.background;
-    for (const SDL_Rect& area : damage) {
+    for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(Renderer(), nullptr);
         SDL_SetRenderDrawColor(Renderer(), r, g, b, a);
         SDL_SetRenderDrawBlendMode(Renderer(), SDL_BLENDMODE_NONE);
@@ -206,17 +264,25 @@ bool WindowGraphics::PatchCopy(const std::vector<SDL_Rect>& damage) {
         SDL_SetRenderDrawBlendMode(Renderer(), PremultipliedBlend());
         Paint(area);
     }
-    SDL_SetRenderTarget(Renderer(), nullptr);
-    return true;
 }
 
 void WindowGraphics::Paint(SDL_Rect area) {
     for (const Call& call : std::span(next_.calls).first(next_.count)) {
         const SDL_Rect own{call.clip.x, call.clip.y, call.clip.width, call.clip.height}, bounds = call.Bounds();
         SDL_Rect clip;
-        // Shapes away from the patch would cost the rasteriser their vertices and draw nothing.
         if (!SDL_HasIntersection(&bounds, &area) || !SDL_IntersectRect(&own, &area, &clip)) continue;
-        SdlGraphics::Draw(call.texture, call.vertices, call.indices, {clip.x, clip.y, clip.w, clip.h});
+        // Shapes away from the patch would cost the rasteriser their vertices and draw nothing.
+        std::span<const int> indices = call.indices;
+        if (!SDL_RectEquals(&clip, &own)) {
+            reaching_.clear();
+            for (std::size_t triangle = 0; triangle < call.indices.size() / 3; ++triangle) {
+                const SDL_Rect shape = call.TriangleBounds(triangle);
+                const auto corners = call.indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle);
+                if (SDL_HasIntersection(&shape, &clip)) reaching_.insert(reaching_.end(), corners, corners + 3);
+            }
+            indices = reaching_;
+        }
+        SdlGraphics::Draw(call.texture, call.vertices, indices, {clip.x, clip.y, clip.w, clip.h});
     }
 }
 

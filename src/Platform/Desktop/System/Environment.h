@@ -26,8 +26,8 @@ Path ProgramFolder();
 /// The hand-written assets, then the baked ones, of a build tree or an installed game.
 std::vector<Path> ShippedAssetFolders();
 
-/// The game's threads allocate little, so they share one heap: a heap for each would keep memory that none uses.
-/// Call it before the first thread starts.
+/// The game's threads allocate little, so they share one heap: a heap for each would keep memory that none uses. Large
+/// blocks are given back when freed. Call it before the first thread starts.
 void ShareOneHeap();
 
 }  // namespace zorvan::platform
