@@ -61,7 +61,7 @@ void ShareOneHeap() {
     ::mallopt(M_ARENA_MAX, 1);
     // Large blocks, such as pictures and pages of sprites, are mapped apart and go back to the system when freed. Left
     // to itself, the heap would keep them for the next, once one had been freed.
-    ::mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    ::mallopt(M_MMAP_THRESHOLD, 64 << 10);
 }
 
 }  // namespace zorvan::platform
