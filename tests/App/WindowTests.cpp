@@ -44,14 +44,9 @@ protected:
 
     /// Whether the virtual screen shows `color` at (x, y) within a few seconds.
     [[nodiscard]] bool ScreenShows(platform::Rgba color, int x, int y) const {
-        // The file ends with the screen's rows of pixels: blue, green, red and a byte to spare.
-        constexpr std::size_t Bytes = ScreenWidth * ScreenHeight * 4;
-        const std::string pixel{static_cast<char>(color.b), static_cast<char>(color.g), static_cast<char>(color.r)};
         for (int tries = 0; tries < 100; ++tries) {
-            const std::string bytes = ReadFile(temp / "Xvfb_screen0");
-            const std::string_view screen =
-                std::string_view(bytes).substr(bytes.size() - std::min(Bytes, bytes.size()));
-            if (screen.size() == Bytes && screen.substr((y * ScreenWidth + x) * 4, 3) == pixel) return true;
+            const std::string screen = Screen();
+            if (!screen.empty() && screen.compare((y * ScreenWidth + x) * 4, 3, Bgr(color)) == 0) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
         return false;
@@ -59,12 +54,10 @@ protected:
 
     /// Where the screen first shows `color`, reading row by row.
     std::pair<int, int> FindOnScreen(platform::Rgba color) const {
-        const std::string pixel{static_cast<char>(color.b), static_cast<char>(color.g), static_cast<char>(color.r)};
-        const std::string bytes = ReadFile(temp / "Xvfb_screen0");
-        const std::size_t start = bytes.size() - ScreenWidth * ScreenHeight * 4;
-        for (std::size_t at = start; at + 4 <= bytes.size(); at += 4) {
-            if (bytes.compare(at, 3, pixel) == 0) {
-                const auto index = static_cast<int>((at - start) / 4);
+        const std::string screen = Screen();
+        for (std::size_t at = 0; at + 4 <= screen.size(); at += 4) {
+            if (screen.compare(at, 3, Bgr(color)) == 0) {
+                const auto index = static_cast<int>(at / 4);
                 return {index % ScreenWidth, index / ScreenWidth};
             }
         }
@@ -72,6 +65,18 @@ protected:
     }
 
 private:
+    /// The screen's rows of pixels, with which its file ends, four bytes each: blue, green, red and one to spare. Empty
+    /// while the file is shorter.
+    std::string Screen() const {
+        constexpr std::size_t Bytes = ScreenWidth * ScreenHeight * 4;
+        const std::string bytes = ReadFile(temp / "Xvfb_screen0");
+        return bytes.size() < Bytes ? std::string() : bytes.substr(bytes.size() - Bytes);
+    }
+
+    static std::string Bgr(platform::Rgba color) {
+        return {static_cast<char>(color.b), static_cast<char>(color.g), static_cast<char>(color.r)};
+    }
+
     ChildProcess server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "270x480x24", "-fbdir", temp / "", "-nolisten",
                           "tcp", "-nocursor", "-noreset"}};
 };

@@ -40,7 +40,6 @@ private:
         std::vector<int> indices;
         PixelBox clip;
 
-        bool operator==(const Call&) const = default;
         SDL_Rect Bounds() const;
         /// Hands `add` the areas where the two differ: of calls with the same texture and clip, those of each
         /// triangle that has moved, come or gone, or shows texels written since.
